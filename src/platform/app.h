@@ -1,0 +1,38 @@
+#pragma once
+// Command-line options of the game executable and the start-up shared by
+// the window and headless runs.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct AppOptions {
+  bool headless = false;
+  float seconds = 0;  // 0: run until closed (headless: until quit)
+  int fps = 60;
+  std::optional<uint64_t> seed;
+  std::string lang;
+  std::string culture;
+  std::string dataDir;
+  std::string config;
+  bool offline = false;
+  std::string screenshot;
+  std::string scene;  // first scene override (e.g. the version check)
+  bool help = false;
+};
+
+// Parses argv. On a bad flag or value returns nullopt and sets `error` to one line.
+std::optional<AppOptions> ParseArgs(const std::vector<std::string>& args, std::string* error);
+std::string UsageText();
+
+// Applies options to the platform: configuration, data folder, log file,
+// preferences, random seed, language, culture, network.
+// Returns false (with a message on stderr) when the start-up cannot go on.
+bool ApplyOptions(const AppOptions& o);
+
+// Runs frames on the virtual clock until `seconds` of game time have passed
+// (or the game asked to quit), then delivers the quitting notification.
+int RunHeadless(const AppOptions& o);
+
+}  // namespace plat

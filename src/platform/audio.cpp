@@ -1,0 +1,43 @@
+#include "platform/audio.h"
+
+#include "platform/time.h"
+
+namespace plat {
+namespace {
+std::unique_ptr<AudioBackend>& BackendSlot() {
+  static std::unique_ptr<AudioBackend> b = std::make_unique<RecordingAudio>();
+  return b;
+}
+}  // namespace
+
+void RecordingAudio::PlayOneShot(const std::string& clip, float volume) {
+  played.push_back({clip, volume, Time::time});
+}
+
+void RecordingAudio::PlayMusic(const std::string& clip, float, bool) { music = clip; }
+
+AudioBackend& Audio::Backend() { return *BackendSlot(); }
+void Audio::SetBackend(std::unique_ptr<AudioBackend> b) {
+  if (b) BackendSlot() = std::move(b);
+}
+RecordingAudio* Audio::Recorder() { return dynamic_cast<RecordingAudio*>(BackendSlot().get()); }
+
+void AudioSource::SetMute(bool m) {
+  mute_ = m;
+  if (isMusic) Audio::Backend().SetMusicMuted(m);
+}
+
+void AudioSource::Play() {
+  if (isMusic) {
+    Audio::Backend().PlayMusic(clip, volume, loop);
+    Audio::Backend().SetMusicMuted(mute_);
+  } else if (!mute_) {
+    Audio::Backend().PlayOneShot(clip, volume);
+  }
+}
+
+void AudioSource::Stop() {
+  if (isMusic) Audio::Backend().StopMusic();
+}
+
+}  // namespace plat

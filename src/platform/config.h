@@ -1,0 +1,31 @@
+#pragma once
+// Game configuration: the shipped defaults (config/boss-ladder.json) merged
+// with an optional user file (--config). Keys are dotted paths
+// ("cipher.password"). Secrets live here, never in code, and are never logged.
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+class Config {
+ public:
+  // Loads the shipped defaults; returns false (and logs) when unreadable.
+  static bool LoadDefaults(const std::string& path);
+  // Merges a user file over what is loaded; false (and logs) on failure.
+  static bool Merge(const std::string& path);
+  static void MergeJson(const nlohmann::json& j);
+  static void Clear();
+
+  static std::string GetString(const std::string& path, const std::string& def = "");
+  static int GetInt(const std::string& path, int def = 0);
+  static double GetDouble(const std::string& path, double def = 0);
+  static bool GetBool(const std::string& path, bool def = false);
+  static const nlohmann::json* Find(const std::string& path);
+  static void Set(const std::string& path, nlohmann::json value);
+
+  // The path of the shipped defaults beside the sources or installed.
+  static std::string DefaultPath();
+};
+
+}  // namespace plat

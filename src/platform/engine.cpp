@@ -1,0 +1,886 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/anim.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/main_queue.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+
+namespace plat {
+
+float Time::deltaTime = 0;
+float Time::time = 0;
+float Time::realtimeSinceStartup = 0;
+int64_t Time::frameCount = 0;
+int Time::targetFrameRate = -1;
+int Time::vSyncCount = 1;
+
+Vec2 Input::mousePosition;
+float Input::scrollDelta = 0;
+bool Input::down_ = false, Input::up_ = false, Input::held_ = false;
+int Input::keyDown_ = KeyNone;
+
+namespace detail {
+int64_t CurrentFrame() { return Time::frameCount; }
+float CurrentTime() { return Time::time; }
+}  // namespace detail
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("routine ended by an exception: ") + e.what());
+  } catch (...) {
+    Log::Error("routine ended by an exception");
+  }
+}
+
+struct RoutineRec {
+  Component* owner;
+  uint64_t id;
+  Routine::Handle h;
+  bool running = false;
+  bool dead = false;
+};
+
+struct TimerRec {
+  Component* owner;
+  uint64_t id;
+  std::function<void()> fn;
+  float next;
+  float interval;  // <= 0: once
+  bool dead = false;
+};
+
+// ---------------------------------------------------------------- Component
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (object_ && object_->live_ && object_->activeInHierarchy()) {
+    if (on)
+      OnEnable();
+    else
+      OnDisable();
+  }
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+std::string Component::str() const {
+  return (object_ ? object_->name : std::string("null")) + " (" + TypeName() + ")";
+}
+
+uint64_t Component::StartRoutine(Routine r) { return Engine::Get().AddRoutine(this, r.Release()); }
+void Component::StopRoutine(uint64_t id) { Engine::Get().StopRoutine(this, id); }
+void Component::StopAllRoutines() { Engine::Get().StopRoutines(this); }
+uint64_t Component::InvokeRepeating(std::function<void()> fn, float firstDelay, float interval) {
+  return Engine::Get().AddTimer(this, std::move(fn), firstDelay, interval > 0 ? interval : 0.0001f);
+}
+uint64_t Component::Invoke(std::function<void()> fn, float delay) {
+  return Engine::Get().AddTimer(this, std::move(fn), delay, 0);
+}
+void Component::CancelInvoke(uint64_t id) { Engine::Get().CancelTimer(this, id); }
+void Component::CancelInvoke() { Engine::Get().CancelTimers(this); }
+
+// --------------------------------------------------------------- GameObject
+
+GameObject::GameObject(std::string n) : name(std::move(n)), life_(std::make_shared<int>(0)) {}
+
+GameObject::~GameObject() {
+  life_.reset();
+  children_.clear();
+  for (auto& c : components_) {
+    Engine::Get().StopRoutines(c.get());
+    Engine::Get().CancelTimers(c.get());
+    Engine::Get().Unregister(c.get());
+  }
+  components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool on) {
+  if (active_ == on) return;
+  bool was = activeInHierarchy();
+  active_ = on;
+  NotifyActiveChanged(was);
+}
+
+void GameObject::NotifyActiveChanged(bool wasActive) {
+  if (!live_) return;
+  bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o != this && !o->active_) continue;
+    for (auto& c : o->components_) {
+      if (!c->enabled_ || !c->awoken_) continue;
+      if (now)
+        c->OnEnable();
+      else
+        c->OnDisable();
+    }
+    for (auto& ch : o->children_) stack.push_back(ch.get());
+  }
+}
+
+Vec3 GameObject::position() const {
+  Vec3 p = localPosition;
+  for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->localPosition;
+  return p;
+}
+
+void GameObject::SetPosition(Vec3 world) {
+  Vec3 base = parent_ ? parent_->position() : Vec3{};
+  localPosition = world - base;
+}
+
+Rect GameObject::CanvasRect() const {
+  Rect pr = parent_ && parent_->isUI ? parent_->CanvasRect() : Rect{0, 0, kCanvasWidth, kCanvasHeight};
+  const RectTransform& t = rect;
+  float ax0 = pr.x + t.anchorMin.x * pr.w, ay0 = pr.y + t.anchorMin.y * pr.h;
+  float ax1 = pr.x + t.anchorMax.x * pr.w, ay1 = pr.y + t.anchorMax.y * pr.h;
+  float w = (ax1 - ax0) + t.sizeDelta.x, h = (ay1 - ay0) + t.sizeDelta.y;
+  float px = ax0 + (ax1 - ax0) * t.pivot.x + t.anchoredPosition.x;
+  float py = ay0 + (ay1 - ay0) * t.pivot.y + t.anchoredPosition.y;
+  float s = localScale;
+  return {px - w * s * t.pivot.x, py - h * s * t.pivot.y, w * s, h * s};
+}
+
+void GameObject::SetBox(float x, float y, float w, float h) {
+  isUI = true;
+  rect.anchorMin = rect.anchorMax = {0, 0};
+  rect.pivot = {0, 0};
+  rect.anchoredPosition = {x, y};
+  rect.sizeDelta = {w, h};
+}
+
+void GameObject::Stretch(float left, float top, float right, float bottom) {
+  isUI = true;
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0, 0};
+  rect.anchoredPosition = {left, top};
+  rect.sizeDelta = {-(left + right), -(top + bottom)};
+}
+
+std::string GameObject::str() const { return name + " (GameObject)"; }
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->object_ = this;
+  components_.push_back(std::move(c));
+  if (live_) {
+    Engine& e = Engine::Get();
+    e.Register(raw);
+    raw->awoken_ = true;
+    raw->Awake();
+    if (activeInHierarchy() && raw->enabled_) raw->OnEnable();
+    e.QueueStart(raw);
+  }
+}
+
+GameObject* GameObject::AddChild(const std::string& childName) {
+  auto child = std::make_unique<GameObject>(childName);
+  GameObject* raw = child.get();
+  raw->parent_ = this;
+  raw->scene_ = scene_;
+  raw->isUI = isUI;
+  children_.push_back(std::move(child));
+  raw->live_ = live_;
+  return raw;
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (const auto& ch : children_) {
+    if (ch->name == childName) return ch.get();
+    if (auto* f = ch->FindChild(childName)) return f;
+  }
+  return nullptr;
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+  if (newParent == parent_ || newParent == this) return;
+  std::unique_ptr<GameObject> self;
+  auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it->get() == this) {
+        self = std::move(*it);
+        v.erase(it);
+        return true;
+      }
+    return false;
+  };
+  if (parent_)
+    take(parent_->children_);
+  else if (scene_)
+    take(scene_->roots_);
+  if (!self) return;
+  Vec3 world = position();
+  parent_ = newParent;
+  if (newParent) {
+    SetSceneRecursive(newParent->scene_);
+    newParent->children_.push_back(std::move(self));
+  } else if (scene_) {
+    scene_->roots_.push_back(std::move(self));
+  }
+  SetPosition(world);
+}
+
+void GameObject::SetSceneRecursive(Scene* s) {
+  scene_ = s;
+  for (auto& ch : children_) ch->SetSceneRecursive(s);
+}
+
+GameObject* Template::Prototype() const {
+  if (!proto && build) proto = build();
+  return proto.get();
+}
+
+// -------------------------------------------------------------------- Scene
+
+GameObject* Scene::Create(const std::string& name, GameObject* parent) {
+  if (parent) return parent->AddChild(name);
+  auto obj = std::make_unique<GameObject>(name);
+  GameObject* raw = obj.get();
+  raw->scene_ = this;
+  roots_.push_back(std::move(obj));
+  return raw;
+}
+
+GameObject* Scene::Canvas() {
+  if (!canvas_) {
+    canvas_ = Create("Canvas");
+    canvas_->isUI = true;
+    canvas_->Stretch();
+  }
+  return canvas_;
+}
+
+GameObject* Scene::CreateUI(const std::string& name, GameObject* parent) {
+  GameObject* o = (parent ? parent : Canvas())->AddChild(name);
+  o->isUI = true;
+  return o;
+}
+
+// ------------------------------------------------------------------- Engine
+
+Engine::Engine() = default;
+
+Engine& Engine::Get() {
+  static Engine* e = new Engine();  // never destroyed: statics may still use it at exit
+  return *e;
+}
+
+void Engine::Reset() {
+  active_.reset();
+  persistent_.clear();
+  for (auto& r : routines_)
+    if (r->h) r->h.destroy();
+  routines_.clear();
+  timers_.clear();
+  components_.clear();
+  pendingStarts_.clear();
+  destroyQueue_.clear();
+  templates_.clear();
+  pendingLoad_.reset();
+  inputQueue_.clear();
+  pressed_ = hovered_ = nullptr;
+  quitRequested_ = false;
+  Time::deltaTime = 0;
+  Time::time = 0;
+  Time::realtimeSinceStartup = 0;
+  Time::frameCount = 0;
+}
+
+void Engine::RegisterScene(const std::string& name, std::function<void(Scene&)> builder) {
+  builders_[name] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return builders_.count(name) != 0; }
+
+void Engine::LoadScene(const std::string& name) { ActivateScene(name); }
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneName = name;
+  op->progress = 0.1f;
+  pendingLoad_ = op;
+  return op;
+}
+
+void Engine::ActivateScene(const std::string& name) {
+  auto it = builders_.find(name);
+  if (it == builders_.end()) {
+    Log::Error("scene not found: " + name);
+    return;
+  }
+  if (active_) {
+    // Persistent objects survive; everything else ends now.
+    std::vector<GameObject*> all;
+    for (auto& r : active_->roots_) CollectDestroy(r.get(), all);
+    for (GameObject* o : all)
+      for (auto& c : o->components_)
+        if (c->awoken_) c->OnDestroy();
+    active_.reset();
+  }
+  auto scene = std::make_unique<Scene>(name);
+  Scene* s = scene.get();
+  active_ = std::move(scene);
+  building_ = true;
+  it->second(*s);
+  building_ = false;
+  // Scene order: depth first over the roots, each object's components in order.
+  std::vector<Component*> order;
+  std::vector<GameObject*> stack;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    o->live_ = true;
+    for (auto& c : o->components_) order.push_back(c.get());
+    for (auto& ch : o->children_) walk(ch.get());
+  };
+  for (auto& r : s->roots_) walk(r.get());
+  for (Component* c : order) Register(c);
+  for (Component* c : order) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  for (Component* c : order)
+    if (c->enabled_ && c->object_->activeInHierarchy()) c->OnEnable();
+  // Starts: pinned first, then scene order; every component, shown or not.
+  auto start = [](Component* c) {
+    if (c->started_) return;
+    c->started_ = true;
+    c->Start();
+  };
+  for (Component* c : s->pinned_) start(c);
+  for (Component* c : order) start(c);
+}
+
+void Engine::Register(Component* c) {
+  if (std::find(components_.begin(), components_.end(), c) == components_.end()) components_.push_back(c);
+}
+
+void Engine::Unregister(Component* c) {
+  auto it = std::find(components_.begin(), components_.end(), c);
+  if (it != components_.end()) *it = nullptr;  // compacted after the frame
+  std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Engine::QueueStart(Component* c) {
+  if (c->startQueued_ || c->started_) return;
+  c->startQueued_ = true;
+  pendingStarts_.push_back(c);
+}
+
+void Engine::RunPendingStarts() {
+  // Starts may create objects; those start in the next frame.
+  std::vector<Component*> now;
+  now.swap(pendingStarts_);
+  for (Component* c : now) {
+    if (!c || c->started_ || c->object_->pendingDestroy_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Engine::Frame(float dt) {
+  inFrame_ = true;
+  Time::deltaTime = dt;
+  Time::time += dt;
+  Time::realtimeSinceStartup += dt;
+  Time::frameCount += 1;
+  MainQueue::Drain();
+  RunPendingStarts();
+  RunInput();
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabled_ && !c->object_->pendingDestroy_ && c->object_->activeInHierarchy())
+      c->Update();
+  }
+  RunTimers();
+  RunRoutines(false);
+  RunAnimation();
+  n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->enabled_ && !c->object_->pendingDestroy_ && c->object_->activeInHierarchy())
+      c->LateUpdate();
+  }
+  RunRoutines(true);
+  RunDestroys();
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  if (pendingLoad_ && pendingLoad_->allowSceneActivation) {
+    auto op = pendingLoad_;
+    pendingLoad_.reset();
+    ActivateScene(op->sceneName);
+    op->progress = 1.f;
+    op->isDone = true;
+  } else if (pendingLoad_) {
+    pendingLoad_->progress = 0.9f;
+  }
+  inFrame_ = false;
+}
+
+void Engine::RunFrames(int n, float dt) {
+  for (int i = 0; i < n; ++i) Frame(dt);
+}
+
+void Engine::RunSeconds(float seconds, float dt) {
+  double target = static_cast<double>(Time::time) + seconds;
+  while (static_cast<double>(Time::time) + dt * 0.5 < target) Frame(dt);
+}
+
+// ------------------------------------------------------------- templates
+
+void Engine::RegisterTemplate(const std::string& name, const std::string& folder,
+                              std::function<std::unique_ptr<GameObject>()> build) {
+  Template t;
+  t.name = name;
+  t.folder = folder;
+  t.build = std::move(build);
+  templates_[name] = std::move(t);
+}
+
+const Template* Engine::FindTemplate(const std::string& name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
+std::vector<const Template*> Engine::TemplatesIn(const std::string& folder) const {
+  std::vector<const Template*> out;
+  for (const auto& [n, t] : templates_)
+    if (t.folder == folder) out.push_back(&t);
+  return out;
+}
+
+GameObject* Engine::Instantiate(const Template& t, Vec3 position, GameObject* parent) {
+  if (!t.build) return nullptr;
+  auto obj = t.build();
+  if (!obj) return nullptr;
+  obj->localPosition = {};
+  GameObject* raw = Adopt(std::move(obj), parent);
+  raw->SetPosition(position);
+  return raw;
+}
+
+GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
+  GameObject* raw = obj.get();
+  if (!active_) active_ = std::make_unique<Scene>("empty");
+  if (parent) {
+    raw->parent_ = parent;
+    raw->SetSceneRecursive(parent->scene_);
+    parent->children_.push_back(std::move(obj));
+  } else {
+    raw->SetSceneRecursive(active_.get());
+    active_->roots_.push_back(std::move(obj));
+  }
+  if (building_) return raw;  // awoken with the rest of the scene
+  std::vector<Component*> order;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    o->live_ = true;
+    for (auto& c : o->components_) order.push_back(c.get());
+    for (auto& ch : o->children_) walk(ch.get());
+  };
+  walk(raw);
+  for (Component* c : order) Register(c);
+  for (Component* c : order) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  for (Component* c : order)
+    if (c->enabled_ && c->object_->activeInHierarchy()) c->OnEnable();
+  for (Component* c : order) QueueStart(c);
+  return raw;
+}
+
+// -------------------------------------------------------------- destroying
+
+void Engine::Destroy(GameObject* obj, float delay) {
+  if (!obj || obj->pendingDestroy_) return;
+  if (delay <= 0) {
+    std::vector<GameObject*> all;
+    CollectDestroy(obj, all);
+    for (GameObject* o : all) o->pendingDestroy_ = true;
+    if (!inFrame_) {
+      DestroyNow(obj);
+      return;
+    }
+  }
+  destroyQueue_.emplace_back(obj, delay <= 0 ? -1.f : Time::time + delay);
+}
+
+void Engine::CollectDestroy(GameObject* obj, std::vector<GameObject*>& out) {
+  out.push_back(obj);
+  for (auto& ch : obj->children_) CollectDestroy(ch.get(), out);
+}
+
+void Engine::DestroyNow(GameObject* obj) {
+  std::vector<GameObject*> all;
+  CollectDestroy(obj, all);
+  for (GameObject* o : all) {
+    o->pendingDestroy_ = true;
+    for (auto& c : o->components_)
+      if (c->awoken_) c->OnDestroy();
+  }
+  std::unique_ptr<GameObject> holder;
+  auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it->get() == obj) {
+        holder = std::move(*it);
+        v.erase(it);
+        return;
+      }
+  };
+  if (obj->parent_)
+    take(obj->parent_->children_);
+  else {
+    if (active_) take(active_->roots_);
+    if (!holder) take(persistent_);
+  }
+  if (obj == pressed_) pressed_ = nullptr;
+  if (obj == hovered_) hovered_ = nullptr;
+  holder.reset();  // unregisters components, ends routines and timers
+}
+
+void Engine::RunDestroys() {
+  std::vector<std::pair<GameObject*, float>> due, keep;
+  for (auto& [o, t] : destroyQueue_) {
+    if (t < 0 || Time::time >= t)
+      due.emplace_back(o, t);
+    else
+      keep.emplace_back(o, t);
+  }
+  destroyQueue_ = std::move(keep);
+  // An object may be queued twice or be inside another queued object.
+  std::vector<std::weak_ptr<int>> tokens;
+  for (auto& [o, t] : due) tokens.push_back(o->LifeToken());
+  for (size_t i = 0; i < due.size(); ++i)
+    if (!tokens[i].expired()) DestroyNow(due[i].first);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj || obj->parent_ || !active_) return;
+  for (auto it = active_->roots_.begin(); it != active_->roots_.end(); ++it)
+    if (it->get() == obj) {
+      persistent_.push_back(std::move(*it));
+      active_->roots_.erase(it);
+      obj->SetSceneRecursive(nullptr);
+      return;
+    }
+}
+
+// ------------------------------------------------------------------ lookup
+
+void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    fn(o);
+    for (auto& ch : o->children_) walk(ch.get());
+  };
+  if (active_)
+    for (auto& r : active_->roots_) walk(r.get());
+  for (auto& r : persistent_) walk(r.get());
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject* o) {
+    if (!found && o->name == name && o->activeInHierarchy() && !o->pendingDestroy_) found = o;
+  });
+  return found;
+}
+
+GameObject* Engine::FindIncludingInactive(std::string_view name) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject* o) {
+    if (!found && o->name == name && !o->pendingDestroy_) found = o;
+  });
+  return found;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject* o) {
+    if (!found && o->tag == tag && o->activeInHierarchy() && !o->pendingDestroy_) found = o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  ForEachObject([&](GameObject* o) {
+    if (o->tag == tag && o->activeInHierarchy() && !o->pendingDestroy_) out.push_back(o);
+  });
+  return out;
+}
+
+// ----------------------------------------------------------- notifications
+
+void Engine::NotifyPause(bool paused) {
+  auto copy = components_;
+  for (Component* c : copy)
+    if (c && c->awoken_) c->OnApplicationPause(paused);
+}
+
+void Engine::NotifyFocus(bool focused) {
+  auto copy = components_;
+  for (Component* c : copy)
+    if (c && c->awoken_) c->OnApplicationFocus(focused);
+}
+
+void Engine::NotifyQuit() {
+  quitRequested_ = true;
+  auto copy = components_;
+  for (Component* c : copy)
+    if (c && c->awoken_) c->OnApplicationQuit();
+}
+
+// ------------------------------------------------------------------- input
+
+void Engine::PointerDown(Vec2 p) { inputQueue_.push_back({0, p, 0, 0}); }
+void Engine::PointerUp(Vec2 p) { inputQueue_.push_back({1, p, 0, 0}); }
+void Engine::PointerMove(Vec2 p) { inputQueue_.push_back({2, p, 0, 0}); }
+void Engine::Scroll(Vec2 p, float amount) { inputQueue_.push_back({3, p, amount, 0}); }
+void Engine::KeyDown(int key) { inputQueue_.push_back({4, {}, 0, key}); }
+
+GameObject* Engine::HitTest(Vec2 p) const {
+  GameObject* hit = nullptr;
+  // Later in draw order is on top: keep the last match.
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    if (!o->activeSelf() || o->pendingDestroy_) return;
+    if (o->isUI) {
+      bool target = false;
+      for (auto& c : o->components_) {
+        if (!c->enabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) target = true;
+        if (c->HandlesPointer()) target = true;
+      }
+      if (target && o->CanvasRect().Contains(p)) {
+        Rect clip;
+        if (!ClipRectFor(o, &clip) || clip.Contains(p)) hit = o;
+      }
+    }
+    for (auto& ch : o->children_) walk(ch.get());
+  };
+  if (active_)
+    for (auto& r : active_->roots_) walk(r.get());
+  for (auto& r : persistent_) walk(r.get());
+  return hit;
+}
+
+void Engine::DispatchPointer(GameObject* target, int kind, const PointerEvent& ev) {
+  // The event goes to the nearest object up the hierarchy that handles pointers.
+  for (GameObject* o = target; o; o = o->parent_) {
+    bool handled = false;
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (!c->enabled() || !c->HandlesPointer()) continue;
+      handled = true;
+      switch (kind) {
+        case 0: c->OnPointerDown(ev); break;
+        case 1: c->OnPointerUp(ev); break;
+        case 2: c->OnPointerEnter(ev); break;
+        case 3: c->OnPointerExit(ev); break;
+        case 4: c->OnPointerClick(ev); break;
+      }
+    }
+    if (handled) return;
+  }
+}
+
+void Engine::RunInput() {
+  Input::BeginFrame();
+  auto events = std::move(inputQueue_);
+  inputQueue_.clear();
+  for (const auto& e : events) {
+    PointerEvent ev{e.pos, 0};
+    if (e.kind == 4) {
+      Input::keyDown_ = e.key;
+      continue;
+    }
+    Input::mousePosition = e.pos;
+    if (e.kind == 3) {
+      Input::scrollDelta += e.amount;
+      if (GameObject* h = HitTest(e.pos))
+        if (auto* sv = h->GetComponentInParent<ScrollView>()) sv->ScrollBy(-e.amount * 120.f);
+      continue;
+    }
+    GameObject* h = HitTest(e.pos);
+    GameObject* hov = hoveredToken_.expired() ? nullptr : hovered_;
+    if (h != hov) {
+      if (hov) DispatchPointer(hov, 3, ev);
+      hovered_ = h;
+      hoveredToken_ = h ? h->LifeToken() : std::weak_ptr<int>{};
+      if (h) DispatchPointer(h, 2, ev);
+    }
+    if (e.kind == 0) {
+      Input::down_ = Input::held_ = true;
+      pressed_ = h;
+      pressedToken_ = h ? h->LifeToken() : std::weak_ptr<int>{};
+      if (h) DispatchPointer(h, 0, ev);
+    } else if (e.kind == 1) {
+      Input::up_ = true;
+      Input::held_ = false;
+      GameObject* pr = pressedToken_.expired() ? nullptr : pressed_;
+      if (pr) DispatchPointer(pr, 1, ev);
+      if (pr && pr == h) DispatchPointer(h, 4, ev);
+      pressed_ = nullptr;
+    }
+  }
+}
+
+bool Engine::Click(std::string_view objectName) {
+  GameObject* o = Find(objectName);
+  if (!o) return false;
+  if (auto* b = o->GetComponent<Button>()) return b->isActiveAndEnabled() && b->Press();
+  if (auto* t = o->GetComponent<Toggle>()) {
+    if (!t->isActiveAndEnabled() || !t->interactable) return false;
+    t->OnPointerClick(PointerEvent{o->CanvasRect().Center(), 0});
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- routines
+
+uint64_t Engine::AddRoutine(Component* owner, Routine::Handle h) {
+  if (!h) return 0;
+  auto rec = std::make_unique<RoutineRec>();
+  rec->owner = owner;
+  rec->id = nextId_++;
+  rec->h = h;
+  RoutineRec* raw = rec.get();
+  routines_.push_back(std::move(rec));
+  uint64_t id = raw->id;
+  Resume(*routines_.back());  // the first segment runs inside the call
+  return id;
+}
+
+void Engine::Resume(RoutineRec& r) {
+  r.h.promise().wait = {};
+  r.running = true;
+  r.h.resume();
+  r.running = false;
+  if (r.h.done() || r.dead) {
+    r.h.destroy();
+    r.h = {};
+    r.dead = true;
+  }
+}
+
+void Engine::StopRoutine(Component* owner, uint64_t id) {
+  for (auto& r : routines_)
+    if (r->owner == owner && r->id == id && !r->dead) {
+      r->dead = true;
+      if (!r->running && r->h) {
+        r->h.destroy();
+        r->h = {};
+      }
+    }
+}
+
+void Engine::StopRoutines(Component* owner) {
+  for (auto& r : routines_)
+    if (r->owner == owner && !r->dead) {
+      r->dead = true;
+      if (!r->running && r->h) {
+        r->h.destroy();
+        r->h = {};
+      }
+    }
+}
+
+size_t Engine::RoutineCount() const {
+  size_t n = 0;
+  for (auto& r : routines_)
+    if (!r->dead) ++n;
+  return n;
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineRec& r = *routines_[i];
+    if (r.dead || !r.h) continue;
+    const WaitState& w = r.h.promise().wait;
+    bool go = false;
+    if (endOfFrame) {
+      go = w.kind == WaitKind::EndOfFrame;
+    } else if (w.frame < Time::frameCount) {
+      switch (w.kind) {
+        case WaitKind::NextFrame: go = true; break;
+        case WaitKind::Seconds: go = Time::time >= w.until; break;
+        case WaitKind::Until: go = w.pred && w.pred(); break;
+        default: break;
+      }
+    }
+    if (go) Resume(r);
+  }
+  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& r) { return r->dead && !r->running; }),
+                  routines_.end());
+}
+
+// ------------------------------------------------------------------ timers
+
+uint64_t Engine::AddTimer(Component* owner, std::function<void()> fn, float first, float interval) {
+  auto t = std::make_unique<TimerRec>();
+  t->owner = owner;
+  t->id = nextId_++;
+  t->fn = std::move(fn);
+  t->next = Time::time + first;
+  t->interval = interval;
+  uint64_t id = t->id;
+  timers_.push_back(std::move(t));
+  return id;
+}
+
+void Engine::CancelTimer(Component* owner, uint64_t id) {
+  for (auto& t : timers_)
+    if (t->owner == owner && t->id == id) t->dead = true;
+}
+
+void Engine::CancelTimers(Component* owner) {
+  for (auto& t : timers_)
+    if (t->owner == owner) t->dead = true;
+}
+
+void Engine::RunTimers() {
+  size_t n = timers_.size();
+  for (size_t i = 0; i < n; ++i) {
+    TimerRec* t = timers_[i].get();
+    if (t->dead || Time::time < t->next) continue;
+    if (t->interval > 0)
+      t->next += t->interval;
+    else
+      t->dead = true;
+    auto fn = t->fn;  // the call may add timers (invalidating t)
+    fn();
+  }
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }), timers_.end());
+}
+
+// --------------------------------------------------------------- animation
+
+void Engine::RunAnimation() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || !c->enabled_ || c->object_->pendingDestroy_ || !c->object_->activeInHierarchy()) continue;
+    if (auto* a = dynamic_cast<Animator*>(c)) a->Step(Time::deltaTime);
+  }
+}
+
+}  // namespace plat

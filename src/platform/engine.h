@@ -1,0 +1,401 @@
+#pragma once
+// The scene-and-component model the game runs on.
+//
+// Life of a scene load: the scene's builder creates every object and
+// component and sets their references; then every component's Awake runs
+// (scene order), then every Start (pinned components first, in the pinned
+// order, then the rest in scene order), whether or not the object is active.
+// Objects created during play run Awake at once and Start at the beginning of
+// the next frame, before any Update.
+//
+// One frame (Engine::Frame):
+//   1. clock advance, main-thread queue drained, pending Start steps
+//   2. input and UI events
+//   3. Update of every started, enabled component of an active object
+//   4. repeating timers, then routines waiting for time, a frame or a condition
+//   5. animation processing (clip events fire)
+//   6. LateUpdate
+//   7. routines waiting for the end of the frame
+//   8. deferred destroys, then a scene activation that has been allowed
+// "Scene order" is the order in which components were added.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/routine.h"
+#include "platform/types.h"
+
+namespace plat {
+
+class GameObject;
+class Scene;
+class Engine;
+
+struct PointerEvent {
+  Vec2 position;  // canvas coordinates
+  int button = 0;
+};
+
+#define BOSS_COMPONENT(T)                                   \
+ public:                                                    \
+  static constexpr const char* kTypeName = #T;              \
+  const char* TypeName() const override { return #T; }
+
+class Component {
+ public:
+  virtual ~Component();
+  virtual const char* TypeName() const = 0;
+
+  // Lifecycle steps.
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Application notifications.
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  // Pointer events on this component's object (or a child without a handler).
+  virtual bool HandlesPointer() const { return false; }
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerExit(const PointerEvent&) {}
+  virtual void OnPointerClick(const PointerEvent&) {}
+
+  GameObject* gameObject() const { return object_; }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+
+  // "name (TypeName)", as the platform prints a component.
+  std::string str() const;
+
+  // Routines and timers are owned by the component and end with it.
+  uint64_t StartRoutine(Routine r);
+  void StopRoutine(uint64_t id);
+  void StopAllRoutines();
+  uint64_t InvokeRepeating(std::function<void()> fn, float firstDelay, float interval);
+  uint64_t Invoke(std::function<void()> fn, float delay);
+  void CancelInvoke(uint64_t id);
+  void CancelInvoke();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+// Layout of a UI object on the canvas (y down). The anchor box is a part of
+// the parent's rectangle; the pivot sits at `anchoredPosition` from the anchor
+// box's pivot point; the size is the anchor box's size plus `sizeDelta`.
+struct RectTransform {
+  Vec2 anchorMin{0, 0};
+  Vec2 anchorMax{0, 0};
+  Vec2 pivot{0, 0};
+  Vec2 anchoredPosition{0, 0};
+  Vec2 sizeDelta{100, 100};
+};
+
+class GameObject {
+ public:
+  explicit GameObject(std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag;
+  bool isUI = false;    // laid out on the canvas by `rect`
+  RectTransform rect;
+  Vec3 localPosition;   // world objects: position relative to the parent
+  float localScale = 1.f;
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  Scene* scene() const { return scene_; }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+
+  Vec3 position() const;  // world position
+  void SetPosition(Vec3 world);
+  Rect CanvasRect() const;  // UI objects: the laid-out rectangle on the canvas
+  // Convenience layouts for UI objects: a fixed box relative to the parent's
+  // top-left corner, or the parent's whole rectangle with insets.
+  void SetBox(float x, float y, float w, float h);
+  void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+
+  // "name (GameObject)", as the platform prints an object.
+  std::string str() const;
+
+  template <typename T, typename... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <typename T>
+  T* GetComponentInChildren() const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& ch : children_)
+      if (auto* t = ch->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Creates a child object (UI children are UI too).
+  GameObject* AddChild(const std::string& childName);
+  // Finds a descendant by name (depth first), or nullptr.
+  GameObject* FindChild(std::string_view childName) const;
+  void SetParent(GameObject* newParent);
+
+  bool pendingDestroy() const { return pendingDestroy_; }
+  // A token that expires when the object is destroyed.
+  std::weak_ptr<int> LifeToken() const { return life_; }
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  friend class Component;
+  void Attach(std::unique_ptr<Component> c);
+  void SetSceneRecursive(Scene* s);
+  void NotifyActiveChanged(bool wasActive);
+
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool active_ = true;
+  bool pendingDestroy_ = false;
+  bool live_ = false;  // Awake has run / will run at once for new components
+  std::shared_ptr<int> life_;
+};
+
+// A reference that knows when its object is gone.
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* p) : p_(p) {  // NOLINT: implicit on purpose, like a scene reference
+    if (p) token_ = Token(p);
+  }
+  T* get() const { return (p_ && !token_.expired()) ? p_ : nullptr; }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  static std::weak_ptr<int> Token(GameObject* o) { return o->LifeToken(); }
+  static std::weak_ptr<int> Token(Component* c) { return c->gameObject() ? c->gameObject()->LifeToken() : std::weak_ptr<int>{}; }
+  T* p_ = nullptr;
+  std::weak_ptr<int> token_;
+};
+
+// A template object: a factory that builds a fresh object tree. Its
+// prototype (built once, never awake, in no scene) lets code read the
+// template's fields without instantiating it.
+struct Template {
+  std::string name;
+  std::string folder;  // resource folder ("" for none)
+  std::function<std::unique_ptr<GameObject>()> build;
+  GameObject* Prototype() const;
+  template <typename T>
+  T* Get() const {
+    auto* p = Prototype();
+    return p ? p->GetComponent<T>() : nullptr;
+  }
+  mutable std::unique_ptr<GameObject> proto;
+};
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+
+  // Creates a root object (or a child of `parent`).
+  GameObject* Create(const std::string& name, GameObject* parent = nullptr);
+  // Creates a UI object; without a parent it hangs under the canvas root.
+  GameObject* CreateUI(const std::string& name, GameObject* parent = nullptr);
+  GameObject* Canvas();
+
+  // These components start first, in this order, before the rest.
+  void PinStart(Component* c) { pinned_.push_back(c); }
+  const std::vector<Component*>& pinned() const { return pinned_; }
+
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> pinned_;
+  GameObject* canvas_ = nullptr;
+};
+
+struct AsyncOperation {
+  std::string sceneName;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+  float progress = 0;
+};
+
+class Engine {
+ public:
+  static Engine& Get();
+  // Throws everything away (objects, scenes, routines, timers); tests and
+  // benchmarks start from here.
+  void Reset();
+
+  // Scenes are assembled in code by their builders.
+  void RegisterScene(const std::string& name, std::function<void(Scene&)> builder);
+  bool HasScene(const std::string& name) const;
+  // Replaces the active scene at once (objects kept alive across loads stay).
+  void LoadScene(const std::string& name);
+  // Loads during the next frame's end; activation waits while
+  // allowSceneActivation is false.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  Scene* activeScene() const { return active_.get(); }
+
+  // One frame of `dt` seconds.
+  void Frame(float dt);
+  void RunFrames(int n, float dt);
+  // Runs frames of `dt` until `seconds` of game time have passed.
+  void RunSeconds(float seconds, float dt);
+
+  // Templates.
+  void RegisterTemplate(const std::string& name, const std::string& folder,
+                        std::function<std::unique_ptr<GameObject>()> build);
+  const Template* FindTemplate(const std::string& name) const;
+  std::vector<const Template*> TemplatesIn(const std::string& folder) const;
+  GameObject* Instantiate(const Template& t, Vec3 position, GameObject* parent = nullptr);
+  // Puts a freshly built object tree into the active scene and runs its Awake steps.
+  GameObject* Adopt(std::unique_ptr<GameObject> obj, GameObject* parent = nullptr);
+
+  void Destroy(GameObject* obj, float delay = 0);
+  void DontDestroyOnLoad(GameObject* obj);
+
+  GameObject* Find(std::string_view name) const;  // active objects only, like the platform
+  GameObject* FindIncludingInactive(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  template <typename T>
+  T* FindObjectOfType() const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject()->pendingDestroy()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject()->pendingDestroy()) out.push_back(t);
+    return out;
+  }
+
+  // Application notifications, delivered to every live component.
+  void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
+  void NotifyQuit();
+  bool quitting() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // Pointer input, queued and handled in the next frame's input phase.
+  void PointerDown(Vec2 canvasPos);
+  void PointerUp(Vec2 canvasPos);
+  void PointerMove(Vec2 canvasPos);
+  void Scroll(Vec2 canvasPos, float amount);
+  void KeyDown(int key);
+  // Tests: presses a clickable widget by object name at once; false when the
+  // object is missing, inactive, or its button is not interactable.
+  bool Click(std::string_view objectName);
+  // The topmost UI object under a canvas point that takes pointer events.
+  GameObject* HitTest(Vec2 canvasPos) const;
+
+  // Everything in draw order (roots of persistent objects and of the active
+  // scene, depth first): the renderer walks this.
+  void ForEachObject(const std::function<void(GameObject*)>& fn) const;
+  const std::vector<Component*>& components() const { return components_; }
+
+  // Internal bookkeeping used by Component and GameObject.
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueStart(Component* c);
+  uint64_t AddRoutine(Component* owner, Routine::Handle h);
+  void StopRoutine(Component* owner, uint64_t id);
+  void StopRoutines(Component* owner);
+  uint64_t AddTimer(Component* owner, std::function<void()> fn, float first, float interval);
+  void CancelTimer(Component* owner, uint64_t id);
+  void CancelTimers(Component* owner);
+  size_t RoutineCount() const;
+  bool loadingScene() const { return building_; }
+
+ private:
+  Engine();
+  void RunPendingStarts();
+  void RunInput();
+  void RunTimers();
+  void RunRoutines(bool endOfFrame);
+  void RunAnimation();
+  void RunDestroys();
+  void DestroyNow(GameObject* obj);
+  void CollectDestroy(GameObject* obj, std::vector<GameObject*>& out);
+  void Resume(struct RoutineRec& r);
+  void ActivateScene(const std::string& name);
+  void DispatchPointer(GameObject* target, int kind, const PointerEvent& ev);
+
+  std::map<std::string, std::function<void(Scene&)>> builders_;
+  std::unique_ptr<Scene> active_;
+  std::vector<std::unique_ptr<GameObject>> persistent_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<std::unique_ptr<struct RoutineRec>> routines_;
+  std::vector<std::unique_ptr<struct TimerRec>> timers_;
+  std::vector<std::pair<GameObject*, float>> destroyQueue_;
+  std::map<std::string, Template> templates_;
+  std::shared_ptr<AsyncOperation> pendingLoad_;
+  struct InputEvent {
+    int kind;  // 0 down, 1 up, 2 move, 3 scroll, 4 key
+    Vec2 pos;
+    float amount;
+    int key;
+  };
+  std::vector<InputEvent> inputQueue_;
+  GameObject* pressed_ = nullptr;
+  std::weak_ptr<int> pressedToken_;
+  GameObject* hovered_ = nullptr;
+  std::weak_ptr<int> hoveredToken_;
+  uint64_t nextId_ = 1;
+  bool building_ = false;
+  bool quitRequested_ = false;
+  bool inFrame_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,50 @@
+#pragma once
+// The engine log: every line goes to stderr, to <data-dir>/log.txt once a
+// file is opened, and to any capture sink a test installs. Never pass a
+// secret here.
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+ public:
+  static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+  static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+  static void Error(std::string_view line) { Write(LogLevel::Error, line); }
+  static void Write(LogLevel level, std::string_view line);
+
+  // Opens (appends to) a log file; returns false when it cannot be opened.
+  static bool OpenFile(const std::string& path);
+  static void CloseFile();
+  // Keeps stderr quiet (tests and benchmarks); the file and captures still get lines.
+  static void SetEcho(bool on);
+};
+
+// Collects every line written while it lives (tests).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<std::string> Lines() const;
+  bool Contains(std::string_view fragment) const;
+  // Number of lines equal to `line`.
+  int Count(std::string_view line) const;
+  void Clear();
+
+ private:
+  friend class Log;
+  void Add(std::string_view line);
+  mutable std::mutex mu_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace plat

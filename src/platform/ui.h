@@ -1,0 +1,153 @@
+#pragma once
+// UI widgets. They hold state only; the renderer draws them and the engine's
+// input phase sends them pointer events. Draw order is scene order, children
+// after their parent; the topmost widget under the pointer gets the events.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace plat {
+
+enum class TextAlign { Left, Center, Right };
+
+// Something drawn on the canvas that can take pointer hits.
+class Graphic : public Component {
+ public:
+  Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+};
+
+class Text : public Graphic {
+  BOSS_COMPONENT(Text)
+ public:
+  Text() { raycastTarget = false; }
+  // Rich text: <color=#RRGGBB[AA]> or <color=name>, <size=N>, <b>; line breaks with \n.
+  const std::string& text() const { return text_; }
+  void SetText(std::string t) {
+    if (t != text_) {
+      text_ = std::move(t);
+      ++version_;
+    }
+  }
+  int fontSize = 40;
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+  bool wrap = true;
+  // Bumped whenever the content changes: the renderer's cache key.
+  uint64_t version() const { return version_; }
+
+ private:
+  std::string text_;
+  uint64_t version_ = 0;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial };
+
+class Image : public Graphic {
+  BOSS_COMPONENT(Image)
+ public:
+  std::string sprite;  // key of the sprite table ("" for a plain rectangle)
+  bool filled = false;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount() const { return fill_; }
+  // Clamped to 0..1, as the platform's image does.
+  void SetFill(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+
+ private:
+  float fill_ = 1.f;
+};
+
+class Button : public Component {
+  BOSS_COMPONENT(Button)
+ public:
+  bool interactable = true;
+  std::vector<std::function<void()>> onClick;
+  void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
+  // Runs the click when interactable; returns whether it ran.
+  bool Press();
+  bool HandlesPointer() const override { return true; }
+  void OnPointerClick(const PointerEvent&) override { Press(); }
+};
+
+class Toggle : public Component {
+  BOSS_COMPONENT(Toggle)
+ public:
+  bool interactable = true;
+  bool isOn() const { return on_; }
+  // Changes the state and, when it changed, raises onValueChanged with the new state.
+  void SetIsOn(bool v);
+  // Changes the state without raising the event (restoring saved settings).
+  void SetIsOnWithoutNotify(bool v) { on_ = v; }
+  std::vector<std::function<void(bool)>> onValueChanged;
+  void AddListener(std::function<void(bool)> fn) { onValueChanged.push_back(std::move(fn)); }
+  // Toggles in one group behave as radio buttons: turning one on turns the others off.
+  int group = 0;
+  bool HandlesPointer() const override { return true; }
+  void OnPointerClick(const PointerEvent&) override;
+
+ private:
+  bool on_ = false;
+};
+
+class Slider : public Component {
+  BOSS_COMPONENT(Slider)
+ public:
+  float minValue() const { return min_; }
+  float maxValue() const { return max_; }
+  float value() const { return value_; }
+  void SetMin(float v) {
+    min_ = v;
+    SetValue(value_);
+  }
+  void SetMax(float v) {
+    max_ = v;
+    SetValue(value_);
+  }
+  void SetValue(float v) {
+    float lo = min_ < max_ ? min_ : max_, hi = min_ < max_ ? max_ : min_;
+    value_ = v < lo ? lo : (v > hi ? hi : v);
+  }
+  float normalized() const { return max_ == min_ ? 0.f : (value_ - min_) / (max_ - min_); }
+  Color fillColor{0.9f, 0.3f, 0.2f, 1};
+  Color backColor{0.2f, 0.2f, 0.2f, 1};
+
+ private:
+  float min_ = 0, max_ = 1, value_ = 0;
+};
+
+// Clips its children to its rectangle and scrolls its `content` child
+// vertically with the wheel or a drag.
+class ScrollView : public Component {
+  BOSS_COMPONENT(ScrollView)
+ public:
+  GameObject* content = nullptr;
+  float scroll = 0;  // pixels scrolled down
+  float ContentHeight() const;
+  void ScrollBy(float pixels);
+  bool HandlesPointer() const override { return true; }
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent&) override { dragging_ = false; }
+  void Update() override;
+
+ private:
+  bool dragging_ = false;
+  float lastY_ = 0;
+};
+
+// Shows a world sprite (bosses, units, effects).
+class SpriteRenderer : public Component {
+  BOSS_COMPONENT(SpriteRenderer)
+ public:
+  std::string sprite;
+  Color color{1, 1, 1, 1};
+  Vec2 size{1, 1};  // world units
+  int sortingOrder = 0;
+  bool flipX = false;
+};
+
+// Walks up the hierarchy for a clip rectangle (a ScrollView ancestor).
+bool ClipRectFor(const GameObject* obj, Rect* clip);
+
+}  // namespace plat
