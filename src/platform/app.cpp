@@ -137,7 +137,7 @@ int RunHeadless(const AppOptions& o) {
   double target = o.seconds;
   // Without --seconds a headless run would never end: treat it as one frame.
   if (target <= 0) target = dt;
-  while (!e.quitting() && static_cast<double>(Time::time) + dt * 0.5 < target) e.Frame(dt);
+  while (!e.quitting() && Time::timeAsDouble + dt * 0.5 < target) e.Frame(dt);
   if (!e.quitting()) e.NotifyQuit();
   return 0;
 }

@@ -14,6 +14,7 @@ namespace plat {
 
 float Time::deltaTime = 0;
 float Time::time = 0;
+double Time::timeAsDouble = 0;
 float Time::realtimeSinceStartup = 0;
 int64_t Time::frameCount = 0;
 int Time::targetFrameRate = -1;
@@ -26,7 +27,7 @@ int Input::keyDown_ = KeyNone;
 
 namespace detail {
 int64_t CurrentFrame() { return Time::frameCount; }
-float CurrentTime() { return Time::time; }
+double CurrentTime() { return Time::timeAsDouble; }
 }  // namespace detail
 
 void Routine::promise_type::unhandled_exception() {
@@ -51,8 +52,8 @@ struct TimerRec {
   Component* owner;
   uint64_t id;
   std::function<void()> fn;
-  float next;
-  float interval;  // <= 0: once
+  double next;
+  double interval;  // <= 0: once
   bool dead = false;
 };
 
@@ -302,6 +303,7 @@ void Engine::Reset() {
   quitRequested_ = false;
   Time::deltaTime = 0;
   Time::time = 0;
+  Time::timeAsDouble = 0;
   Time::realtimeSinceStartup = 0;
   Time::frameCount = 0;
 }
@@ -399,7 +401,8 @@ void Engine::RunPendingStarts() {
 void Engine::Frame(float dt) {
   inFrame_ = true;
   Time::deltaTime = dt;
-  Time::time += dt;
+  Time::timeAsDouble += dt;
+  Time::time = static_cast<float>(Time::timeAsDouble);
   Time::realtimeSinceStartup += dt;
   Time::frameCount += 1;
   MainQueue::Drain();
@@ -440,8 +443,8 @@ void Engine::RunFrames(int n, float dt) {
 }
 
 void Engine::RunSeconds(float seconds, float dt) {
-  double target = static_cast<double>(Time::time) + seconds;
-  while (static_cast<double>(Time::time) + dt * 0.5 < target) Frame(dt);
+  double target = Time::timeAsDouble + seconds;
+  while (Time::timeAsDouble + dt * 0.5 < target) Frame(dt);
 }
 
 // ------------------------------------------------------------- templates
@@ -520,7 +523,7 @@ void Engine::Destroy(GameObject* obj, float delay) {
       return;
     }
   }
-  destroyQueue_.emplace_back(obj, delay <= 0 ? -1.f : Time::time + delay);
+  destroyQueue_.emplace_back(obj, delay <= 0 ? -1.0 : Time::timeAsDouble + delay);
 }
 
 void Engine::CollectDestroy(GameObject* obj, std::vector<GameObject*>& out) {
@@ -557,9 +560,9 @@ void Engine::DestroyNow(GameObject* obj) {
 }
 
 void Engine::RunDestroys() {
-  std::vector<std::pair<GameObject*, float>> due, keep;
+  std::vector<std::pair<GameObject*, double>> due, keep;
   for (auto& [o, t] : destroyQueue_) {
-    if (t < 0 || Time::time >= t)
+    if (t < 0 || Time::timeAsDouble >= t)
       due.emplace_back(o, t);
     else
       keep.emplace_back(o, t);
@@ -822,7 +825,7 @@ void Engine::RunRoutines(bool endOfFrame) {
     } else if (w.frame < Time::frameCount) {
       switch (w.kind) {
         case WaitKind::NextFrame: go = true; break;
-        case WaitKind::Seconds: go = Time::time >= w.until; break;
+        case WaitKind::Seconds: go = Time::timeAsDouble >= w.until; break;
         case WaitKind::Until: go = w.pred && w.pred(); break;
         default: break;
       }
@@ -840,7 +843,7 @@ uint64_t Engine::AddTimer(Component* owner, std::function<void()> fn, float firs
   t->owner = owner;
   t->id = nextId_++;
   t->fn = std::move(fn);
-  t->next = Time::time + first;
+  t->next = Time::timeAsDouble + first;
   t->interval = interval;
   uint64_t id = t->id;
   timers_.push_back(std::move(t));
@@ -861,7 +864,7 @@ void Engine::RunTimers() {
   size_t n = timers_.size();
   for (size_t i = 0; i < n; ++i) {
     TimerRec* t = timers_[i].get();
-    if (t->dead || Time::time < t->next) continue;
+    if (t->dead || Time::timeAsDouble < t->next) continue;
     if (t->interval > 0)
       t->next += t->interval;
     else

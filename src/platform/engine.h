@@ -42,7 +42,6 @@ struct PointerEvent {
 
 #define BOSS_COMPONENT(T)                                   \
  public:                                                    \
-  static constexpr const char* kTypeName = #T;              \
   const char* TypeName() const override { return #T; }
 
 class Component {
@@ -378,7 +377,7 @@ class Engine {
   std::vector<Component*> pendingStarts_;
   std::vector<std::unique_ptr<struct RoutineRec>> routines_;
   std::vector<std::unique_ptr<struct TimerRec>> timers_;
-  std::vector<std::pair<GameObject*, float>> destroyQueue_;
+  std::vector<std::pair<GameObject*, double>> destroyQueue_;
   std::map<std::string, Template> templates_;
   std::shared_ptr<AsyncOperation> pendingLoad_;
   struct InputEvent {

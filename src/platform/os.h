@@ -20,6 +20,9 @@ class Os {
   // LC_ALL, LC_NUMERIC, LANG.
   static std::string CultureName();
   static void SetCultureOverride(const std::string& name);
+  // Bumped by every SetCultureOverride, so number formatting can cache the
+  // culture it derived from the name.
+  static unsigned long CultureGeneration();
 
   static bool NetworkReachable();
   static void SetOffline(bool offline);

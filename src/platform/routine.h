@@ -25,7 +25,7 @@ enum class WaitKind { None, NextFrame, Seconds, EndOfFrame, Until };
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  float until = 0;
+  double until = 0;
   int64_t frame = 0;  // frame in which the routine suspended
   std::function<bool()> pred;
 };
@@ -65,7 +65,7 @@ class Routine {
 
 namespace detail {
 int64_t CurrentFrame();
-float CurrentTime();
+double CurrentTime();
 }  // namespace detail
 
 struct WaitBase {

@@ -1,0 +1,397 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/anim.h"
+#include "platform/engine.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+
+using namespace plat;
+
+namespace {
+std::vector<std::string> g_events;
+
+class Probe : public Component {
+  BOSS_COMPONENT(Probe)
+ public:
+  explicit Probe(std::string id) : id_(std::move(id)) {}
+  void Awake() override { g_events.push_back("awake " + id_); }
+  void Start() override { g_events.push_back("start " + id_); }
+  void Update() override {
+    ++updates;
+    g_events.push_back("update " + id_);
+  }
+  void LateUpdate() override { g_events.push_back("late " + id_); }
+  int updates = 0;
+  std::string id_;
+};
+
+constexpr float kStep = 1.f / 60.f;
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_events.clear();
+    Engine::Get().Reset();
+  }
+  Engine& e = Engine::Get();
+};
+
+TEST_F(EngineTest, SceneLoadRunsAllAwakesThenPinnedStartsThenTheRestIncludingHidden) {
+  e.RegisterScene("s", [](Scene& s) {
+    auto* a = s.Create("a")->AddComponent<Probe>("a");
+    auto* hidden = s.Create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Probe>("hidden");
+    auto* c = s.Create("c")->AddComponent<Probe>("c");
+    s.PinStart(c);
+    (void)a;
+  });
+  e.LoadScene("s");
+  std::vector<std::string> want = {"awake a", "awake hidden", "awake c", "start c", "start a", "start hidden"};
+  EXPECT_EQ(g_events, want);
+  g_events.clear();
+  e.Frame(kStep);
+  // Inactive objects get no frame steps.
+  std::vector<std::string> frame = {"update a", "update c", "late a", "late c"};
+  EXPECT_EQ(g_events, frame);
+}
+
+TEST_F(EngineTest, RuntimeObjectAwakesAtOnceAndStartsAtTheNextFrameBeforeAnyUpdate) {
+  e.RegisterScene("s", [](Scene& s) { s.Create("a")->AddComponent<Probe>("a"); });
+  e.LoadScene("s");
+  e.RegisterTemplate("spawned", "", [] {
+    auto o = std::make_unique<GameObject>("spawned");
+    o->AddComponent<Probe>("b");
+    return o;
+  });
+  g_events.clear();
+  GameObject* obj = e.Instantiate(*e.FindTemplate("spawned"), {1, 2, 0});
+  EXPECT_EQ(g_events, std::vector<std::string>{"awake b"});
+  EXPECT_EQ(obj->position(), (Vec3{1, 2, 0}));
+  g_events.clear();
+  e.Frame(kStep);
+  ASSERT_GE(g_events.size(), 2u);
+  EXPECT_EQ(g_events[0], "start b");
+  EXPECT_EQ(g_events[1], "update a");
+  EXPECT_EQ(obj->GetComponent<Probe>()->updates, 1);
+}
+
+TEST_F(EngineTest, ObjectTextFormAndLookups) {
+  e.RegisterScene("s", [](Scene& s) {
+    auto* o = s.Create("Mob1");
+    o->tag = "enemy";
+    o->AddComponent<Probe>("p");
+    s.Create("off")->SetActive(false);
+  });
+  e.LoadScene("s");
+  GameObject* o = e.Find("Mob1");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->str(), "Mob1 (GameObject)");
+  EXPECT_EQ(o->GetComponent<Probe>()->str(), "Mob1 (Probe)");
+  EXPECT_EQ(e.FindWithTag("enemy"), o);
+  EXPECT_EQ(e.FindObjectOfType<Probe>(), o->GetComponent<Probe>());
+  EXPECT_EQ(e.Find("off"), nullptr);
+  EXPECT_NE(e.FindIncludingInactive("off"), nullptr);
+}
+
+TEST_F(EngineTest, DestroyHappensAtTheEndOfTheFrameAndHandlesNoticeIt) {
+  class Killer : public Component {
+    BOSS_COMPONENT(Killer)
+   public:
+    GameObject* victim = nullptr;
+    bool sawAliveAfterDestroy = false;
+    void Update() override {
+      if (victim) {
+        Engine::Get().Destroy(victim);
+        sawAliveAfterDestroy = victim->GetComponent<Probe>() != nullptr;
+        victim = nullptr;
+      }
+    }
+  };
+  Killer* k = nullptr;
+  GameObject* victim = nullptr;
+  e.RegisterScene("s", [&](Scene& s) {
+    k = s.Create("k")->AddComponent<Killer>();
+    victim = s.Create("v");
+    victim->AddComponent<Probe>("v");
+    k->victim = victim;
+  });
+  e.LoadScene("s");
+  Ref<GameObject> ref(victim);
+  e.Frame(kStep);
+  EXPECT_TRUE(k->sawAliveAfterDestroy);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(e.FindIncludingInactive("v"), nullptr);
+}
+
+TEST_F(EngineTest, DelayedDestroyWaitsForItsTime) {
+  GameObject* o = nullptr;
+  e.RegisterScene("s", [&](Scene& s) { o = s.Create("fx"); });
+  e.LoadScene("s");
+  Ref<GameObject> ref(o);
+  e.Frame(kStep);
+  e.Destroy(o, 0.5f);
+  e.RunSeconds(0.45f, kStep);
+  EXPECT_TRUE(ref);
+  e.RunSeconds(0.1f, kStep);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(EngineTest, PersistentObjectSurvivesSceneLoadAndAsyncLoadWaitsForActivation) {
+  e.RegisterScene("one", [](Scene& s) { s.Create("keeper")->AddComponent<Probe>("keeper"); s.Create("gone"); });
+  e.RegisterScene("two", [](Scene& s) { s.Create("fresh"); });
+  e.LoadScene("one");
+  e.DontDestroyOnLoad(e.Find("keeper"));
+  auto op = e.LoadSceneAsync("two");
+  op->allowSceneActivation = false;
+  e.RunFrames(3, kStep);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(e.activeScene()->name(), "one");
+  op->allowSceneActivation = true;
+  e.Frame(kStep);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(e.activeScene()->name(), "two");
+  EXPECT_NE(e.Find("keeper"), nullptr);
+  EXPECT_NE(e.Find("fresh"), nullptr);
+  EXPECT_EQ(e.Find("gone"), nullptr);
+}
+
+// ---------------------------------------------------------------- routines
+
+class Runner : public Component {
+  BOSS_COMPONENT(Runner)
+ public:
+  std::vector<std::string> log;
+  Routine Seconds() {
+    log.push_back("first@" + std::to_string(Time::frameCount));
+    co_await WaitForSeconds(1.f);
+    log.push_back("after1s@" + std::to_string(Time::frameCount));
+  }
+  Routine EndOfFrame() {
+    log.push_back("before");
+    co_await WaitForEndOfFrame();
+    log.push_back("eof");
+    co_await WaitForEndOfFrame();
+    log.push_back("eof2");
+  }
+  void LateUpdate() override { log.push_back("late"); }
+};
+
+TEST_F(EngineTest, RoutineFirstSegmentRunsInsideStartAndTimeWaitResumesAtOrAfterTheTarget) {
+  Runner* r = nullptr;
+  e.RegisterScene("s", [&](Scene& s) { r = s.Create("r")->AddComponent<Runner>(); });
+  e.LoadScene("s");
+  e.Frame(kStep);  // frame 1, t = 1/60
+  r->log.clear();
+  r->StartRoutine(r->Seconds());
+  ASSERT_EQ(r->log.size(), 1u);
+  EXPECT_EQ(r->log[0], "first@1");
+  // Target t = 1/60 + 1 = 61/60: frame 61 is the first at or after it.
+  e.RunFrames(59, kStep);
+  EXPECT_EQ(std::count(r->log.begin(), r->log.end(), "after1s@61"), 0);
+  e.RunFrames(1, kStep);
+  EXPECT_EQ(std::count(r->log.begin(), r->log.end(), "after1s@61"), 1);
+}
+
+TEST_F(EngineTest, EndOfFrameWaitResumesAfterLateUpdateOncePerFrame) {
+  Runner* r = nullptr;
+  e.RegisterScene("s", [&](Scene& s) { r = s.Create("r")->AddComponent<Runner>(); });
+  e.LoadScene("s");
+  r->StartRoutine(r->EndOfFrame());
+  e.Frame(kStep);
+  std::vector<std::string> want1 = {"before", "late", "eof"};
+  EXPECT_EQ(r->log, want1);
+  e.Frame(kStep);
+  std::vector<std::string> want2 = {"before", "late", "eof", "late", "eof2"};
+  EXPECT_EQ(r->log, want2);
+}
+
+TEST_F(EngineTest, RoutinesEndWithTheirComponentAndCanBeStopped) {
+  Runner* r = nullptr;
+  GameObject* o = nullptr;
+  e.RegisterScene("s", [&](Scene& s) {
+    o = s.Create("r");
+    r = o->AddComponent<Runner>();
+  });
+  e.LoadScene("s");
+  uint64_t a = r->StartRoutine(r->Seconds());
+  r->StartRoutine(r->Seconds());
+  EXPECT_EQ(e.RoutineCount(), 2u);
+  r->StopRoutine(a);
+  e.Frame(kStep);
+  EXPECT_EQ(e.RoutineCount(), 1u);
+  e.Destroy(o);
+  e.RunSeconds(2.f, kStep);
+  EXPECT_EQ(e.RoutineCount(), 0u);
+}
+
+TEST_F(EngineTest, WaitForAsyncResult) {
+  class Waiter : public Component {
+    BOSS_COMPONENT(Waiter)
+   public:
+    AsyncResult<int> result;
+    int got = -1;
+    Routine Go() {
+      co_await WaitFor(result);
+      got = result.Value();
+    }
+  };
+  Waiter* w = nullptr;
+  e.RegisterScene("s", [&](Scene& s) { w = s.Create("w")->AddComponent<Waiter>(); });
+  e.LoadScene("s");
+  w->StartRoutine(w->Go());
+  e.RunFrames(3, kStep);
+  EXPECT_EQ(w->got, -1);
+  w->result.Set(42);
+  e.Frame(kStep);
+  EXPECT_EQ(w->got, 42);
+}
+
+TEST_F(EngineTest, RepeatingTimerFirstDelayIntervalAndCancel) {
+  class Ticker : public Component {
+    BOSS_COMPONENT(Ticker)
+   public:
+    std::vector<int64_t> frames;
+    uint64_t id = 0;
+    void Start() override {
+      id = InvokeRepeating([this] { frames.push_back(Time::frameCount); }, 0.1f, 0.5f);
+    }
+  };
+  Ticker* t = nullptr;
+  e.RegisterScene("s", [&](Scene& s) { t = s.Create("t")->AddComponent<Ticker>(); });
+  e.LoadScene("s");
+  e.RunFrames(60, 0.05f);  // 3 s at 20 fps
+  // Due at 0.1, 0.6, 1.1, ...: frames 2, 12, 22, 32, 42, 52.
+  std::vector<int64_t> want = {2, 12, 22, 32, 42, 52};
+  EXPECT_EQ(t->frames, want);
+  t->CancelInvoke(t->id);
+  e.RunFrames(40, 0.05f);
+  EXPECT_EQ(t->frames.size(), want.size());
+}
+
+// --------------------------------------------------------------- animation
+
+TEST_F(EngineTest, PendingTriggerDoesNotRestartTheClipAndClipEventsFire) {
+  int deaths = 0;
+  Animator* anim = nullptr;
+  e.RegisterScene("s", [&](Scene& s) {
+    anim = s.Create("boss")->AddComponent<Animator>();
+    anim->AddState({"idle", 1.f, true, {}, ""});
+    anim->AddState({"die", 0.5f, false, {{0.5f, [&] { ++deaths; }}}, ""});
+    anim->AddTransition({"idle", "die", "die", "", true, false});
+  });
+  e.LoadScene("s");
+  e.Frame(kStep);
+  anim->SetTrigger("die");
+  e.Frame(kStep);
+  EXPECT_EQ(anim->currentState(), "die");
+  // Set every frame while dying: the trigger stays pending, the clip goes on.
+  for (int i = 0; i < 40; ++i) {
+    anim->SetTrigger("die");
+    e.Frame(kStep);
+  }
+  EXPECT_EQ(anim->currentState(), "die");
+  EXPECT_TRUE(anim->TriggerPending("die"));
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FLOAT_EQ(anim->stateTime(), 0.5f);
+}
+
+// --------------------------------------------------------------- widgets
+
+TEST_F(EngineTest, WidgetsClampAndRaiseEventsWithTheNewState) {
+  Image* img = nullptr;
+  Slider* sl = nullptr;
+  Toggle* tg = nullptr;
+  Button* bt = nullptr;
+  std::vector<bool> seen;
+  int clicks = 0;
+  e.RegisterScene("s", [&](Scene& s) {
+    img = s.CreateUI("img")->AddComponent<Image>();
+    sl = s.CreateUI("sl")->AddComponent<Slider>();
+    auto* to = s.CreateUI("tog");
+    to->SetBox(0, 0, 100, 100);
+    tg = to->AddComponent<Toggle>();
+    tg->AddListener([&](bool v) { seen.push_back(v); });
+    auto* b = s.CreateUI("btn");
+    b->SetBox(200, 0, 100, 100);
+    b->AddComponent<Image>();
+    bt = b->AddComponent<Button>();
+    bt->AddListener([&] { ++clicks; });
+  });
+  e.LoadScene("s");
+  struct FillCase {
+    float in, out;
+  };
+  for (FillCase c : {FillCase{-0.5f, 0.f}, {0.3f, 0.3f}, {1.0000001f, 1.f}, {7.f, 1.f}}) {
+    img->SetFill(c.in);
+    EXPECT_FLOAT_EQ(img->fillAmount(), c.out) << c.in;
+  }
+  sl->SetMax(15);
+  sl->SetValue(20);
+  EXPECT_FLOAT_EQ(sl->value(), 15);
+  sl->SetValue(-1);
+  EXPECT_FLOAT_EQ(sl->value(), 0);
+
+  EXPECT_TRUE(e.Click("tog"));
+  EXPECT_TRUE(e.Click("tog"));
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+
+  // Pointer path: down and up on the button in the input phase.
+  e.PointerDown({250, 50});
+  e.PointerUp({250, 50});
+  e.Frame(kStep);
+  EXPECT_EQ(clicks, 1);
+  bt->interactable = false;
+  EXPECT_FALSE(e.Click("btn"));
+  e.PointerDown({250, 50});
+  e.PointerUp({250, 50});
+  e.Frame(kStep);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EngineTest, HitTestPicksTheTopmostWidget) {
+  e.RegisterScene("s", [](Scene& s) {
+    auto* back = s.CreateUI("back");
+    back->SetBox(0, 0, 500, 500);
+    back->AddComponent<Image>();
+    auto* front = s.CreateUI("front");
+    front->SetBox(100, 100, 100, 100);
+    front->AddComponent<Image>();
+    auto* label = s.CreateUI("label");
+    label->SetBox(100, 100, 100, 100);
+    label->AddComponent<Text>();  // texts take no hits by default
+  });
+  e.LoadScene("s");
+  EXPECT_EQ(e.HitTest({150, 150})->name, "front");
+  EXPECT_EQ(e.HitTest({10, 10})->name, "back");
+  EXPECT_EQ(e.HitTest({600, 600}), nullptr);
+}
+
+TEST(RandomTest, ForcedValuesComeFirstAndRangesAreInclusive) {
+  Random::Seed(7);
+  Random::ForceInt(100);
+  Random::ForceInt(250);  // clamped into the range
+  Random::ForceFloat(0.25f);
+  EXPECT_EQ(Random::Int(1, 100), 100);
+  EXPECT_EQ(Random::Int(1, 100), 100);
+  EXPECT_FLOAT_EQ(Random::Float(0, 1), 0.25f);
+  bool sawLo = false, sawHi = false;
+  for (int i = 0; i < 2000; ++i) {
+    int v = Random::Int(1, 3);
+    ASSERT_GE(v, 1);
+    ASSERT_LE(v, 3);
+    sawLo |= v == 1;
+    sawHi |= v == 3;
+  }
+  EXPECT_TRUE(sawLo && sawHi);
+  Random::Seed(99);
+  int a = Random::Int(0, 1000000);
+  Random::Seed(99);
+  EXPECT_EQ(Random::Int(0, 1000000), a);
+}
+
+}  // namespace
