@@ -128,6 +128,13 @@ class spawnenemy : public plat::Component {
   SlotArray<float> timerPush{};
   int curmob = 0;
 
+  // ---- objects whose components are taken at start ----
+  plat::GameObject* TargetObj = nullptr;   // inventory and equipment
+  plat::GameObject* PersObj = nullptr;     // the leader
+  plat::GameObject* PassObj = nullptr;     // the passive buff
+  plat::GameObject* PrestPanel = nullptr;  // the rebirth panels
+  plat::GameObject* QuestObj = nullptr;    // the income jobs
+
   // ---- components found at start ----
   std::vector<plat::GameObject*> mobfind;
   Inventory* _actionTarget = nullptr;
@@ -163,6 +170,15 @@ class spawnenemy : public plat::Component {
   // Party list captions and button states.
   void Mobs();
 
+  // The store keys of one slot, each a prefix followed by the member text.
+  struct SlotKeys {
+    std::string activemob, needcoins, spawncoins, startneedcoins, lvlmob, powermob, mobfactor, pluspower,
+        curpower, multilvl, thiscurlvl, dropfactor;
+  };
+  // Slots with a member template (at most 19).
+  int SlotCount() const;
+  const SlotKeys& Keys(int i);
+
  private:
   void LevelStep(int m);
   void RecomputeBulkPrices(int m);
@@ -173,6 +189,9 @@ class spawnenemy : public plat::Component {
   void WriteSlotStep0(int i);
   void WriteSlotStep1(int i);
   void WriteSlotStep2(int i);
+  void WriteSharedStep(int step);
   void BulkUpgrade(int m, int n);
   void FullSave();
+
+  std::vector<SlotKeys> keys_;
 };

@@ -20,4 +20,8 @@ class Inventory : public plat::Component {
   // Ignores an empty id or a count below 1.
   static void AddItem(const std::string& item, int count);
   static bool CheckItem(const std::string& item);
+
+  // Writes the inventory record under the store key "Inventory"; the
+  // inventory grid's issue fills it in.
+  void SaveSettings() {}
 };

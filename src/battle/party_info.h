@@ -1,0 +1,46 @@
+#pragma once
+// MultiDPS: the info panel of one party slot (picture, name, class, level
+// against the next milestone, the milestone multiplier, damage per second,
+// the next level's gain and price). It only shows values; the party manager
+// keeps `thislvl` up to date.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace plat {
+class Image;
+class Text;
+}  // namespace plat
+
+class MultiDPS : public plat::Component {
+  BOSS_COMPONENT(MultiDPS)
+
+ public:
+  // Levels each slot gained since its last milestone.
+  inline static std::array<int32_t, 19> thislvl{};
+
+  plat::GameObject* Panel = nullptr;
+  plat::Text* title = nullptr;
+  std::vector<plat::Text*> strtitle;  // slot names of the current language
+  plat::Image* Avatar = nullptr;
+  std::vector<std::string> avatarmob;  // picture of each slot
+  plat::Text* type = nullptr;
+  plat::Text* lvltext = nullptr;
+  plat::Text* lvl = nullptr;
+  plat::Text* curlvl = nullptr;
+  plat::Text* curlvl2 = nullptr;
+  plat::Text* curlvl3 = nullptr;
+  plat::Text* whennext = nullptr;
+  plat::Text* nextupgrade = nullptr;
+  plat::Text* dps = nullptr;
+  plat::Text* upgradecost = nullptr;
+  plat::Text* textbutton = nullptr;
+  int curmob = 0;
+
+  void InfoHero(int m);
+  void Close();
+  void Update() override;
+};

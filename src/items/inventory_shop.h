@@ -1,0 +1,11 @@
+#pragma once
+// InventoryShop: equipment and the item panel. Only what the party manager
+// reads is declared here; the items issue fills in the rest.
+#include "platform/engine.h"
+
+class InventoryShop : public plat::Component {
+  BOSS_COMPONENT(InventoryShop)
+
+ public:
+  inline static bool isbook = false;  // a party book is being used: levels are free
+};
