@@ -1,0 +1,871 @@
+#include "platform/render.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/anim.h"
+#include "platform/camera.h"
+#include "platform/config.h"
+#include "platform/log.h"
+#include "platform/sprites.h"
+
+namespace plat {
+
+namespace {
+
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr Color kDefaultBackground{0.08f, 0.09f, 0.12f, 1};
+constexpr float kPixelsPerUnitWithoutCamera = 120.f;
+// Initials are rasterised once at this size and scaled to each shape.
+constexpr int kInitialsPx = 64;
+// Text textures nobody drew for this many frames are dropped.
+constexpr uint64_t kEvictAfterFrames = 300;
+constexpr uint64_t kEvictEvery = 60;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kMaxCornerCanvasPx = 40.f;
+
+// ------------------------------------------------------------------ fonts
+
+// One font file for the whole process, opened per pixel size and weight.
+class FontBank {
+ public:
+  static FontBank& Get() {
+    static FontBank* bank = new FontBank;  // outlives every renderer
+    return *bank;
+  }
+
+  // Opens the configured font file when it is not open yet (or the setting
+  // changed); false when there is no usable font.
+  bool Ready() { return Load(); }
+
+  TTF_Font* Font(int px, bool bold) {
+    if (!ok_ && !Load()) return nullptr;
+    px = std::clamp(px, 1, 512);
+    int key = px * 2 + (bold ? 1 : 0);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
+    if (!f) {
+      Log::Error(std::string("render: cannot open font size ") + std::to_string(px) + ": " + TTF_GetError());
+    } else if (bold) {
+      TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    }
+    fonts_[key] = f;
+    return f;
+  }
+
+ private:
+  bool Load() {
+    std::string path = Config::GetString("render.font", kDefaultFont);
+    if (tried_ && path == path_) return ok_;
+    Close();
+    tried_ = true;
+    path_ = path;
+    std::ifstream in(path, std::ios::binary);
+    if (in) bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes_.empty()) {
+      Log::Error("render: font file " + path + " is missing or unreadable; texts will not be drawn");
+      return false;
+    }
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+      Log::Error(std::string("render: font engine failed to start: ") + TTF_GetError() + "; texts will not be drawn");
+      return false;
+    }
+    ok_ = true;
+    return true;
+  }
+
+  void Close() {
+    for (auto& [k, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    bytes_.clear();
+    ok_ = false;
+  }
+
+  bool tried_ = false, ok_ = false;
+  std::string path_;
+  std::vector<char> bytes_;
+  std::unordered_map<int, TTF_Font*> fonts_;
+};
+
+// -------------------------------------------------------------- rich text
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+struct NamedColor {
+  std::string_view name;
+  uint32_t rgb;
+};
+constexpr NamedColor kNamedColors[] = {
+    {"white", 0xffffff},  {"black", 0x000000},  {"red", 0xff0000},    {"green", 0x008000},
+    {"blue", 0x0000ff},   {"yellow", 0xffff00}, {"cyan", 0x00ffff},   {"aqua", 0x00ffff},
+    {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"grey", 0x808080},  {"gray", 0x808080},
+    {"lime", 0x00ff00},   {"purple", 0x800080}, {"brown", 0xa52a2a},  {"silver", 0xc0c0c0},
+};
+
+std::string_view Unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  return v;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<Color> ParseColorValue(std::string_view v) {
+  v = Unquote(v);
+  if (!v.empty() && v[0] == '#') {
+    std::string_view hex = v.substr(1);
+    int d[8];
+    for (size_t i = 0; i < hex.size() && i < 8; ++i)
+      if ((d[i] = HexDigit(hex[i])) < 0) return std::nullopt;
+    auto ch = [](int hi, int lo) { return static_cast<float>(hi * 16 + lo) / 255.f; };
+    switch (hex.size()) {
+      case 3: return Color{ch(d[0], d[0]), ch(d[1], d[1]), ch(d[2], d[2]), 1};
+      case 4: return Color{ch(d[0], d[0]), ch(d[1], d[1]), ch(d[2], d[2]), ch(d[3], d[3])};
+      case 6: return Color{ch(d[0], d[1]), ch(d[2], d[3]), ch(d[4], d[5]), 1};
+      case 8: return Color{ch(d[0], d[1]), ch(d[2], d[3]), ch(d[4], d[5]), ch(d[6], d[7])};
+      default: return std::nullopt;
+    }
+  }
+  for (const auto& n : kNamedColors)
+    if (EqualsNoCase(n.name, v)) return ColorFromRgb(n.rgb);
+  return std::nullopt;
+}
+
+std::optional<int> ParseSizeValue(std::string_view v) {
+  v = Unquote(v);
+  if (v.empty() || v.size() > 4) return std::nullopt;
+  int n = 0;
+  for (char c : v) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n <= 0) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+std::vector<TextLine> ParseRichText(std::string_view s, Color color, int size, bool bold) {
+  std::vector<TextLine> lines(1);
+  std::vector<Color> colors{color};
+  std::vector<int> sizes{size};
+  int boldOpen = 0;
+  std::string cur;
+  auto flush = [&] {
+    if (cur.empty()) return;
+    lines.back().push_back({cur, colors.back(), sizes.back(), bold || boldOpen > 0});
+    cur.clear();
+  };
+  // A known tag changes the style and disappears; false keeps it as text.
+  auto apply = [&](std::string_view tag) {
+    if (EqualsNoCase(tag, "b")) {
+      flush();
+      ++boldOpen;
+      return true;
+    }
+    if (EqualsNoCase(tag, "/b")) {
+      flush();
+      if (boldOpen > 0) --boldOpen;
+      return true;
+    }
+    auto pop = [&](auto& stack) {
+      flush();
+      if (stack.size() > 1) stack.pop_back();
+      return true;
+    };
+    if (EqualsNoCase(tag, "/color")) return pop(colors);
+    if (EqualsNoCase(tag, "/size")) return pop(sizes);
+    size_t eq = tag.find('=');
+    if (eq == std::string_view::npos) return false;
+    std::string_view name = tag.substr(0, eq), value = tag.substr(eq + 1);
+    auto push = [&](auto& stack, const auto& v) {
+      if (!v) return false;
+      flush();
+      stack.push_back(*v);
+      return true;
+    };
+    if (EqualsNoCase(name, "color")) return push(colors, ParseColorValue(value));
+    if (EqualsNoCase(name, "size")) return push(sizes, ParseSizeValue(value));
+    return false;
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    char c = s[i];
+    if (c == '\n') {
+      flush();
+      lines.emplace_back();
+      continue;
+    }
+    if (c == '\r') continue;
+    if (c == '<') {
+      size_t end = s.find('>', i + 1);
+      if (end != std::string_view::npos && apply(s.substr(i + 1, end - i - 1))) {
+        i = end;
+        continue;
+      }
+    }
+    cur += c;
+  }
+  flush();
+  return lines;
+}
+
+CanvasView CanvasView::For(int outW, int outH) {
+  CanvasView v;
+  float w = static_cast<float>(std::max(outW, 1)), h = static_cast<float>(std::max(outH, 1));
+  v.scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  v.offsetX = (w - kCanvasWidth * v.scale) / 2;
+  v.offsetY = (h - kCanvasHeight * v.scale) / 2;
+  return v;
+}
+
+namespace {
+
+// ----------------------------------------------------------- text layout
+
+// Scripts written without spaces may break between any two characters.
+bool BreaksAnywhere(uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+         (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// Decodes one UTF-8 code point at s[i], advancing i (bad bytes count as one).
+uint32_t NextCodePoint(std::string_view s, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  if (i + static_cast<size_t>(len) > s.size()) len = 1;
+  uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+  for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+  i += static_cast<size_t>(len);
+  return cp;
+}
+
+struct Segment {
+  const TextRun* run;
+  std::string text;
+};
+struct VisualLine {
+  std::vector<Segment> segs;
+  int width = 0;  // measured, for wrapping
+};
+
+int MeasureWidth(TTF_Font* f, const std::string& s) {
+  int w = 0, h = 0;
+  if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  return w;
+}
+
+class LineBuilder {
+ public:
+  LineBuilder(float scale, int maxWidth, std::vector<VisualLine>& out) : scale_(scale), max_(maxWidth), out_(out) {}
+
+  TTF_Font* FontFor(const TextRun& r) const {
+    return FontBank::Get().Font(static_cast<int>(std::lround(static_cast<float>(r.size) * scale_)), r.bold);
+  }
+
+  void Add(const TextLine& line) {
+    out_.emplace_back();
+    for (const TextRun& run : line) {
+      TTF_Font* f = FontFor(run);
+      std::string_view s = run.text;
+      size_t i = 0;
+      while (i < s.size()) {
+        size_t start = i;
+        uint32_t cp = NextCodePoint(s, i);
+        if (cp == ' ') {
+          while (i < s.size() && s[i] == ' ') ++i;
+          AddSpace(run, f, std::string(s.substr(start, i - start)));
+        } else if (BreaksAnywhere(cp)) {
+          AddWord(run, f, std::string(s.substr(start, i - start)));
+        } else {
+          size_t j = i;
+          while (j < s.size()) {
+            size_t k = j;
+            uint32_t next = NextCodePoint(s, k);
+            if (next == ' ' || BreaksAnywhere(next)) break;
+            j = k;
+          }
+          i = j;
+          AddWord(run, f, std::string(s.substr(start, i - start)));
+        }
+      }
+    }
+    TrimTrailingSpaces(out_.back());
+  }
+
+ private:
+  void Append(const TextRun& run, const std::string& piece, int w) {
+    VisualLine& l = out_.back();
+    if (!l.segs.empty() && l.segs.back().run == &run)
+      l.segs.back().text += piece;
+    else
+      l.segs.push_back({&run, piece});
+    l.width += w;
+  }
+  void AddSpace(const TextRun& run, TTF_Font* f, const std::string& sp) {
+    // Spaces at the start of a wrapped line vanish.
+    if (wrapped_ && out_.back().segs.empty()) return;
+    Append(run, sp, MeasureWidth(f, sp));
+  }
+  void Break() {
+    TrimTrailingSpaces(out_.back());
+    out_.emplace_back();
+    wrapped_ = true;
+  }
+  void AddWord(const TextRun& run, TTF_Font* f, const std::string& word) {
+    int w = MeasureWidth(f, word);
+    if (max_ > 0 && out_.back().width + w > max_ && !out_.back().segs.empty()) Break();
+    if (max_ > 0 && w > max_) {
+      // A word wider than the box is cut between characters.
+      size_t i = 0;
+      while (i < word.size()) {
+        size_t start = i;
+        NextCodePoint(word, i);
+        std::string ch = word.substr(start, i - start);
+        int cw = MeasureWidth(f, ch);
+        if (out_.back().width + cw > max_ && !out_.back().segs.empty()) Break();
+        Append(run, ch, cw);
+      }
+      return;
+    }
+    Append(run, word, w);
+  }
+  static void TrimTrailingSpaces(VisualLine& l) {
+    while (!l.segs.empty()) {
+      std::string& t = l.segs.back().text;
+      size_t end = t.find_last_not_of(' ');
+      if (end == std::string::npos) {
+        l.segs.pop_back();
+        continue;
+      }
+      t.resize(end + 1);
+      break;
+    }
+  }
+
+  float scale_;
+  int max_;
+  std::vector<VisualLine>& out_;
+  bool wrapped_ = false;
+};
+
+SDL_Color ToSdl(Color c) {
+  auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+// Lays out and rasterises rich text into one surface (nullptr when there
+// is nothing visible or no font).
+SDL_Surface* RasteriseText(std::string_view text, int size, float scale, Color color, bool bold, TextAlign align,
+                           int wrapPx) {
+  if (!FontBank::Get().Ready()) return nullptr;
+  std::vector<TextLine> lines = ParseRichText(text, color, size, bold);
+  std::vector<VisualLine> visual;
+  LineBuilder builder(scale, wrapPx, visual);
+  for (const TextLine& l : lines) builder.Add(l);
+  TextRun base{"", color, size, bold};
+  TTF_Font* baseFont = builder.FontFor(base);
+  if (!baseFont) return nullptr;
+
+  struct Placed {
+    SDL_Surface* surf;
+    int x, y;
+  };
+  std::vector<Placed> placed;
+  std::vector<std::pair<size_t, int>> lineSpans;  // first placed index, width
+  int y = 0, maxW = 0;
+  for (const VisualLine& vl : visual) {
+    int ascent = 0, skip = 0;
+    for (const Segment& s : vl.segs)
+      if (TTF_Font* f = builder.FontFor(*s.run)) {
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        skip = std::max(skip, TTF_FontLineSkip(f));
+      }
+    if (vl.segs.empty()) skip = TTF_FontLineSkip(baseFont);
+    size_t first = placed.size();
+    int x = 0;
+    for (const Segment& s : vl.segs) {
+      TTF_Font* f = builder.FontFor(*s.run);
+      if (!f || s.text.empty()) continue;
+      SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.text.c_str(), ToSdl(s.run->color));
+      if (!surf) continue;
+      placed.push_back({surf, x, y + ascent - TTF_FontAscent(f)});
+      x += surf->w;
+    }
+    lineSpans.emplace_back(first, x);
+    maxW = std::max(maxW, x);
+    y += skip;
+  }
+  SDL_Surface* out = nullptr;
+  if (maxW > 0 && y > 0) out = SDL_CreateRGBSurfaceWithFormat(0, maxW, y, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out) SDL_FillRect(out, nullptr, 0);
+  for (size_t li = 0; li < lineSpans.size(); ++li) {
+    size_t end = li + 1 < lineSpans.size() ? lineSpans[li + 1].first : placed.size();
+    int lineW = lineSpans[li].second;
+    int shift = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (maxW - lineW) / 2 : maxW - lineW;
+    for (size_t k = lineSpans[li].first; k < end; ++k) {
+      if (out) {
+        // Copy rather than blend: the target starts transparent and runs do not overlap.
+        SDL_SetSurfaceBlendMode(placed[k].surf, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{placed[k].x + shift, placed[k].y, placed[k].surf->w, placed[k].surf->h};
+        SDL_BlitSurface(placed[k].surf, nullptr, out, &dst);
+      }
+      SDL_FreeSurface(placed[k].surf);
+    }
+  }
+  return out;
+}
+
+// ------------------------------------------------------------ text cache
+
+struct TextKeyView {
+  std::string_view text;
+  int size;
+  int scaleMilli;
+  uint32_t rgb;
+  int style;  // bold | align << 1
+  int wrap;
+};
+struct TextKey {
+  std::string text;
+  int size;
+  int scaleMilli;
+  uint32_t rgb;
+  int style;
+  int wrap;
+  TextKeyView view() const { return {text, size, scaleMilli, rgb, style, wrap}; }
+};
+struct TextKeyHash {
+  using is_transparent = void;
+  size_t operator()(const TextKeyView& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    for (uint64_t v : {static_cast<uint64_t>(k.size), static_cast<uint64_t>(k.scaleMilli), static_cast<uint64_t>(k.rgb),
+                       static_cast<uint64_t>(k.style), static_cast<uint64_t>(k.wrap)})
+      h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+  }
+  size_t operator()(const TextKey& k) const { return (*this)(k.view()); }
+};
+struct TextKeyEq {
+  using is_transparent = void;
+  static bool Same(const TextKeyView& a, const TextKeyView& b) {
+    return a.text == b.text && a.size == b.size && a.scaleMilli == b.scaleMilli && a.rgb == b.rgb &&
+           a.style == b.style && a.wrap == b.wrap;
+  }
+  bool operator()(const TextKey& a, const TextKey& b) const { return Same(a.view(), b.view()); }
+  bool operator()(const TextKeyView& a, const TextKey& b) const { return Same(a, b.view()); }
+  bool operator()(const TextKey& a, const TextKeyView& b) const { return Same(a.view(), b); }
+};
+
+struct TextTexture {
+  SDL_Texture* tex = nullptr;
+  int w = 0, h = 0;
+  uint64_t lastUsed = 0;
+};
+
+}  // namespace
+
+// ----------------------------------------------------------------- renderer
+
+struct Renderer::Impl {
+  SDL_Renderer* r;
+  CanvasView view;
+  uint64_t frame = 0;
+  uint64_t rasters = 0;
+  std::unordered_map<TextKey, TextTexture, TextKeyHash, TextKeyEq> texts;
+  struct WorldItem {
+    GameObject* obj;
+    SpriteRenderer* sprite;
+    int order;
+  };
+  std::vector<WorldItem> world;
+  std::vector<std::pair<GameObject*, Text*>> worldTexts;
+  std::vector<GameObject*> ui;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  std::optional<SDL_Rect> clip;
+
+  explicit Impl(SDL_Renderer* rr) : r(rr) {}
+  ~Impl() {
+    for (auto& [k, t] : texts)
+      if (t.tex) SDL_DestroyTexture(t.tex);
+  }
+
+  // ---- coordinates
+  SDL_FRect ToOut(const Rect& c) const {
+    return {view.offsetX + c.x * view.scale, view.offsetY + c.y * view.scale, c.w * view.scale, c.h * view.scale};
+  }
+  Vec2 Project(Vec3 p) const {
+    if (Camera::main) return Camera::main->WorldToScreenPoint(p);
+    return {kCanvasWidth / 2 + p.x * kPixelsPerUnitWithoutCamera, kCanvasHeight / 2 - p.y * kPixelsPerUnitWithoutCamera};
+  }
+  float PixelsPerUnit() const { return Camera::main ? Camera::main->PixelsPerUnit() : kPixelsPerUnitWithoutCamera; }
+
+  // ---- clipping (canvas rectangles; nullopt = none)
+  static std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->x + a->w, b.x + b.w), y1 = std::min(a->y + a->h, b.y + b.h);
+    return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+  }
+  // False when the clip leaves nothing to draw.
+  bool SetClip(const std::optional<Rect>& c) {
+    std::optional<SDL_Rect> want;
+    if (c) {
+      SDL_FRect o = ToOut(*c);
+      int x0 = static_cast<int>(std::floor(o.x)), y0 = static_cast<int>(std::floor(o.y));
+      int x1 = static_cast<int>(std::ceil(o.x + o.w)), y1 = static_cast<int>(std::ceil(o.y + o.h));
+      if (x1 <= x0 || y1 <= y0 || o.w <= 0 || o.h <= 0) return false;
+      want = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    bool same = want.has_value() == clip.has_value() &&
+                (!want || (want->x == clip->x && want->y == clip->y && want->w == clip->w && want->h == clip->h));
+    if (!same) {
+      SDL_RenderSetClipRect(r, want ? &*want : nullptr);
+      clip = want;
+    }
+    return true;
+  }
+
+  // ---- shapes
+  void Vertex(float x, float y, SDL_Color c) { verts.push_back({{x, y}, c, {0, 0}}); }
+  void FlushGeometry() {
+    if (!verts.empty())
+      SDL_RenderGeometry(r, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                         static_cast<int>(indices.size()));
+    verts.clear();
+    indices.clear();
+  }
+  // The rim points pushed so far, closed around a centre as a triangle fan.
+  void Fan(float cx, float cy, SDL_Color c) {
+    int n = static_cast<int>(verts.size());
+    verts.insert(verts.begin(), SDL_Vertex{{cx, cy}, c, {0, 0}});
+    for (int i = 1; i <= n; ++i) indices.insert(indices.end(), {0, i, i % n + 1});
+    FlushGeometry();
+  }
+  void FillShape(SpriteShape shape, const SDL_FRect& o, SDL_Color c) {
+    if (o.w <= 0 || o.h <= 0 || c.a == 0) return;
+    switch (shape) {
+      case SpriteShape::Rect:
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(r, &o);
+        return;
+      case SpriteShape::Diamond: {
+        float cx = o.x + o.w / 2, cy = o.y + o.h / 2;
+        Vertex(cx, o.y, c);
+        Vertex(o.x + o.w, cy, c);
+        Vertex(cx, o.y + o.h, c);
+        Vertex(o.x, cy, c);
+        indices = {0, 1, 2, 0, 2, 3};
+        FlushGeometry();
+        return;
+      }
+      case SpriteShape::Circle: {
+        float rx = o.w / 2, ry = o.h / 2;
+        int n = std::clamp(static_cast<int>((rx + ry) * 0.5f), 12, 64);
+        for (int i = 0; i < n; ++i) {
+          float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+          Vertex(o.x + rx + rx * std::cos(a), o.y + ry + ry * std::sin(a), c);
+        }
+        Fan(o.x + rx, o.y + ry, c);
+        return;
+      }
+      case SpriteShape::RoundRect: {
+        // Big panels keep modest corners.
+        float rad = std::min(std::min(o.w, o.h) * 0.18f, kMaxCornerCanvasPx * view.scale);
+        if (rad < 1.5f) {
+          FillShape(SpriteShape::Rect, o, c);
+          return;
+        }
+        constexpr int kSteps = 5;
+        const float cxs[4] = {o.x + o.w - rad, o.x + rad, o.x + rad, o.x + o.w - rad};
+        const float cys[4] = {o.y + o.h - rad, o.y + o.h - rad, o.y + rad, o.y + rad};
+        for (int q = 0; q < 4; ++q)
+          for (int s = 0; s <= kSteps; ++s) {
+            float a = kPi / 2 * (static_cast<float>(q) + static_cast<float>(s) / kSteps);
+            Vertex(cxs[q] + rad * std::cos(a), cys[q] + rad * std::sin(a), c);
+          }
+        Fan(o.x + o.w / 2, o.y + o.h / 2, c);
+        return;
+      }
+    }
+  }
+  void ThickLine(float x0, float y0, float x1, float y1, float width, SDL_Color c) {
+    float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    if (len <= 0) return;
+    float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    Vertex(x0 + nx, y0 + ny, c);
+    Vertex(x1 + nx, y1 + ny, c);
+    Vertex(x1 - nx, y1 - ny, c);
+    Vertex(x0 - nx, y0 - ny, c);
+    indices = {0, 1, 2, 0, 2, 3};
+    FlushGeometry();
+  }
+
+  // ---- text
+  const TextTexture* GetText(std::string_view text, int size, float scale, Color color, bool bold, TextAlign align,
+                             int wrapPx) {
+    if (text.empty()) return nullptr;
+    SDL_Color rgb = ToSdl(color);
+    TextKeyView key{text,
+                    size,
+                    static_cast<int>(std::lround(scale * 1000)),
+                    (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b,
+                    (bold ? 1 : 0) | (static_cast<int>(align) << 1),
+                    wrapPx};
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+      TextTexture t;
+      // Alpha is left out of the key (fades would re-rasterise every
+      // frame); it is applied when drawing.
+      Color opaque{color.r, color.g, color.b, 1};
+      if (SDL_Surface* s = RasteriseText(text, size, scale, opaque, bold, align, wrapPx)) {
+        t.tex = SDL_CreateTextureFromSurface(r, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+        if (t.tex) {
+          SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        }
+      }
+      ++rasters;
+      it = texts.emplace(TextKey{std::string(text), key.size, key.scaleMilli, key.rgb, key.style, key.wrap}, t).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.tex ? &it->second : nullptr;
+  }
+
+  void DrawText(const std::string& s, const Rect& box, int fontSize, Color color, bool bold, TextAlign align,
+                bool wrap) {
+    if (color.a <= 0 || s.empty()) return;
+    int wrapPx = wrap ? std::max(1, static_cast<int>(std::lround(box.w * view.scale))) : 0;
+    const TextTexture* t = GetText(s, fontSize, view.scale, color, bold, align, wrapPx);
+    if (!t) return;
+    SDL_FRect o = ToOut(box);
+    float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+    float x = align == TextAlign::Left ? o.x : align == TextAlign::Center ? o.x + (o.w - w) / 2 : o.x + o.w - w;
+    SDL_FRect dst{std::round(x), std::round(o.y + (o.h - h) / 2), w, h};
+    SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->tex, ToSdl(color).a);
+    SDL_RenderCopyF(r, t->tex, nullptr, &dst);
+  }
+
+  void DrawInitials(const char* initials, const SDL_FRect& o, Color fill) {
+    if (!initials[0]) return;
+    float boxH = std::min(o.w, o.h) * 0.6f;
+    if (boxH < 8) return;
+    const TextTexture* t = GetText(initials, kInitialsPx, 1.f, {1, 1, 1, 1}, true, TextAlign::Center, 0);
+    if (!t) return;
+    float k = boxH / static_cast<float>(t->h);
+    float w = static_cast<float>(t->w) * k;
+    if (w > o.w * 0.9f) {
+      k *= o.w * 0.9f / w;
+      w = o.w * 0.9f;
+    }
+    float h = static_cast<float>(t->h) * k;
+    SDL_FRect dst{o.x + (o.w - w) / 2, o.y + (o.h - h) / 2, w, h};
+    bool light = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b > 0.6f;
+    Uint8 v = light ? 25 : 245;
+    SDL_SetTextureColorMod(t->tex, v, v, v);
+    SDL_SetTextureAlphaMod(t->tex, ToSdl(fill).a);
+    SDL_RenderCopyF(r, t->tex, nullptr, &dst);
+  }
+
+  // A sprite key (or "" for a plain box) tinted by `tint`.
+  void DrawSprite(const std::string& key, const Rect& box, Color tint) {
+    SDL_FRect o = ToOut(box);
+    if (key.empty()) {
+      FillShape(SpriteShape::Rect, o, ToSdl(tint));
+      return;
+    }
+    SpriteLook look = LookupSprite(key);
+    Color c{look.color.r * tint.r, look.color.g * tint.g, look.color.b * tint.b, look.color.a * tint.a};
+    FillShape(look.shape, o, ToSdl(c));
+    DrawInitials(look.initials, o, c);
+  }
+
+  // ---- widgets
+  void DrawImage(const Image& img, const Rect& box, const std::optional<Rect>& scrollClip) {
+    if (img.color.a <= 0) return;
+    if (img.filled) {
+      float f = img.fillAmount();
+      if (f <= 0) return;
+      Rect part = img.fillMethod == FillMethod::Horizontal ? Rect{box.x, box.y, box.w * f, box.h}
+                                                           : Rect{box.x, box.y + box.h * (1 - f), box.w, box.h * f};
+      if (f < 1) {
+        if (SetClip(Intersect(scrollClip, part))) DrawSprite(img.sprite, box, img.color);
+        SetClip(scrollClip);
+        return;
+      }
+    }
+    DrawSprite(img.sprite, box, img.color);
+  }
+
+  void DrawSlider(const Slider& s, const Rect& box) {
+    FillShape(SpriteShape::Rect, ToOut(box), ToSdl(s.backColor));
+    float f = std::clamp(s.normalized(), 0.f, 1.f);
+    if (f > 0) FillShape(SpriteShape::Rect, ToOut({box.x, box.y, box.w * f, box.h}), ToSdl(s.fillColor));
+  }
+
+  void DrawToggle(const Toggle& t, const Rect& box) {
+    float side = std::min(box.w, box.h);
+    if (side <= 0) return;
+    Uint8 a = t.interactable ? 255 : 128;
+    SDL_FRect o = ToOut({box.x, box.y + (box.h - side) / 2, side, side});
+    FillShape(SpriteShape::RoundRect, o, {225, 225, 225, a});
+    float in = o.w * 0.12f;
+    FillShape(SpriteShape::Rect, {o.x + in, o.y + in, o.w - 2 * in, o.h - 2 * in}, {40, 44, 52, a});
+    if (!t.isOn()) return;
+    auto px = [&](float fx) { return o.x + o.w * fx; };
+    auto py = [&](float fy) { return o.y + o.h * fy; };
+    float lw = o.w * 0.13f;
+    SDL_Color green{90, 220, 110, a};
+    ThickLine(px(0.24f), py(0.52f), px(0.44f), py(0.72f), lw, green);
+    ThickLine(px(0.40f), py(0.72f), px(0.78f), py(0.28f), lw, green);
+  }
+
+  void DrawUI(GameObject* o) {
+    Rect box = o->CanvasRect();
+    std::optional<Rect> scrollClip;
+    Rect c;
+    if (ClipRectFor(o, &c)) scrollClip = c;
+    if (scrollClip) {
+      // Widgets scrolled out of view cost nothing more than this test.
+      std::optional<Rect> visible = Intersect(scrollClip, box);
+      if (visible->w <= 0 || visible->h <= 0) return;
+    }
+    if (!SetClip(scrollClip)) return;
+    for (const auto& comp : o->components()) {
+      if (!comp->enabled()) continue;
+      Component* p = comp.get();
+      if (auto* img = dynamic_cast<Image*>(p))
+        DrawImage(*img, box, scrollClip);
+      else if (auto* t = dynamic_cast<Text*>(p))
+        DrawText(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap);
+      else if (auto* s = dynamic_cast<Slider*>(p))
+        DrawSlider(*s, box);
+      else if (auto* tg = dynamic_cast<Toggle*>(p))
+        DrawToggle(*tg, box);
+    }
+  }
+
+  void DrawWorldSprite(const WorldItem& w) {
+    const SpriteRenderer& sr = *w.sprite;
+    float scale = 1;
+    for (const GameObject* o = w.obj; o; o = o->parent()) scale *= o->localScale;
+    float ppu = PixelsPerUnit() * std::fabs(scale);
+    Vec2 c = Project(w.obj->position());
+    float bw = sr.size.x * ppu, bh = sr.size.y * ppu;
+    const std::string* key = &sr.sprite;
+    if (auto* anim = w.obj->GetComponent<Animator>(); anim && anim->enabled())
+      if (const AnimState* st = anim->current(); st && !st->sprite.empty()) key = &st->sprite;
+    DrawSprite(*key, {c.x - bw / 2, c.y - bh / 2, bw, bh}, sr.color);
+  }
+
+  void Evict() {
+    if (frame % kEvictEvery != 0) return;
+    for (auto it = texts.begin(); it != texts.end();) {
+      if (frame - it->second.lastUsed > kEvictAfterFrames) {
+        if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+        it = texts.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void Draw(int outW, int outH) {
+    ++frame;
+    view = CanvasView::For(outW, outH);
+    clip.reset();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_Color bg = ToSdl(Camera::main ? Camera::main->background : kDefaultBackground);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r);
+
+    world.clear();
+    worldTexts.clear();
+    ui.clear();
+    Engine::Get().ForEachObject([&](GameObject* o) {
+      if (o->pendingDestroy() || !o->activeInHierarchy()) return;
+      if (o->isUI) {
+        ui.push_back(o);
+        return;
+      }
+      for (const auto& comp : o->components()) {
+        if (!comp->enabled()) continue;
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get()))
+          world.push_back({o, sr, sr->sortingOrder});
+        else if (auto* t = dynamic_cast<Text*>(comp.get()))
+          worldTexts.emplace_back(o, t);
+      }
+    });
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (const WorldItem& w : world) DrawWorldSprite(w);
+    // Texts on world objects (floating numbers) sit centred on their point.
+    for (auto& [o, t] : worldTexts) {
+      Vec2 p = Project(o->position());
+      float fs = static_cast<float>(t->fontSize);
+      DrawText(t->text(), {p.x - kCanvasWidth / 2, p.y - fs, kCanvasWidth, 2 * fs}, t->fontSize, t->color, t->bold,
+               t->align, false);
+    }
+    for (GameObject* o : ui) DrawUI(o);
+    SetClip(std::nullopt);
+    Evict();
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>(r)) {}
+Renderer::~Renderer() = default;
+void Renderer::Draw(int outW, int outH) { impl_->Draw(outW, outH); }
+uint64_t Renderer::rasterCount() const { return impl_->rasters; }
+size_t Renderer::cachedTexts() const { return impl_->texts.size(); }
+
+bool WriteScreenshot(const std::string& pngPath, int w, int h) {
+  if (w <= 0 || h <= 0) {
+    Log::Error("screenshot: bad size " + std::to_string(w) + "x" + std::to_string(h));
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sr = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!sr) {
+    Log::Error(std::string("screenshot: cannot create a software renderer: ") + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    return false;
+  }
+  {
+    Renderer renderer(sr);
+    renderer.Draw(w, h);
+    SDL_RenderFlush(sr);
+  }
+  SDL_DestroyRenderer(sr);
+  bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+  if (!ok) Log::Error("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the engine's objects with an SDL renderer: the world (sprite
+// renderers seen by the main camera), then the canvas widgets on top. All
+// layout is on the 1080 x 2400 logical canvas, scaled to fit the output.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui.h"
+
+struct SDL_Renderer;
+
+namespace plat {
+
+// One stretch of rich text in a single style.
+struct TextRun {
+  std::string text;
+  Color color;
+  int size = 40;
+  bool bold = false;
+};
+using TextLine = std::vector<TextRun>;
+
+// Splits rich text into lines (at \n) of styled runs. Understood tags:
+// <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name>, <size=N>, <b> and their
+// closing tags; anything else that looks like a tag stays as text.
+std::vector<TextLine> ParseRichText(std::string_view text, Color color, int size, bool bold);
+
+// Where the canvas lands on an output of w x h pixels (uniform scale,
+// centred, letterboxed).
+struct CanvasView {
+  float scale = 1, offsetX = 0, offsetY = 0;
+  static CanvasView For(int outW, int outH);
+  Vec2 ToCanvas(float px, float py) const { return {(px - offsetX) / scale, (py - offsetY) / scale}; }
+};
+
+class Renderer {
+ public:
+  // Draws through `r`; textures it makes belong to `r`, so the renderer
+  // must outlive this object.
+  explicit Renderer(SDL_Renderer* r);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws the current scene over an output of outW x outH pixels.
+  void Draw(int outW, int outH);
+
+  // Texts rasterised so far (cache misses).
+  uint64_t rasterCount() const;
+  size_t cachedTexts() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Renders the current scene in software into a w x h image and saves it as
+// PNG; works without a display. False (with a log line) on failure.
+bool WriteScreenshot(const std::string& pngPath, int w = 450, int h = 1000);
+
+}  // namespace plat

@@ -1,0 +1,21 @@
+#pragma once
+// The windowed run: an SDL window showing the portrait canvas, fed by the
+// real clock, the mouse and the keyboard.
+#include <string>
+
+namespace plat {
+
+struct WindowOptions {
+  float seconds = 0;       // 0: until the player closes the window
+  std::string screenshot;  // when set, the last frame is saved here as PNG
+  int width = 450;
+  int height = 1000;
+  std::string title = "Boss Ladder";
+};
+
+// Runs frames until the window closes, the game quits or `seconds` of real
+// time have passed; delivers the quitting notification. Returns 0, or 2
+// (with a message on stderr) when there is no display.
+int RunWindow(const WindowOptions& o);
+
+}  // namespace plat

@@ -1,0 +1,403 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/anim.h"
+#include "platform/audio_sdl.h"
+#include "platform/camera.h"
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/sprites.h"
+#include "platform/ui.h"
+#include "platform/window.h"
+
+using namespace plat;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+// A software canvas at half the logical size: canvas (x, y) is pixel (x/2, y/2).
+class SoftCanvas {
+ public:
+  SoftCanvas() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer = std::make_unique<Renderer>(sdl_);
+  }
+  ~SoftCanvas() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  void Draw() {
+    renderer->Draw(kW, kH);
+    SDL_RenderFlush(sdl_);
+  }
+  SDL_Color At(float canvasX, float canvasY) const {
+    int x = static_cast<int>(canvasX / 2), y = static_cast<int>(canvasY / 2);
+    Uint32 px = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+    SDL_Color c;
+    SDL_GetRGBA(px, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+  bool AnyBright(Rect canvas) const {
+    for (float y = canvas.y; y < canvas.y + canvas.h; y += 2)
+      for (float x = canvas.x; x < canvas.x + canvas.w; x += 2)
+        if (SDL_Color c = At(x, y); c.r > 200 && c.g > 200 && c.b > 200) return true;
+    return false;
+  }
+  std::unique_ptr<Renderer> renderer;
+
+ private:
+  static constexpr int kW = 540, kH = 1200;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+};
+
+bool IsRed(SDL_Color c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+bool IsBlue(SDL_Color c) { return c.b > 200 && c.r < 40 && c.g < 40; }
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Engine::Get().Reset();
+  }
+  // Loads a scene made by `build`, with a camera at the world origin.
+  void Load(std::function<void(Scene&)> build) {
+    Engine::Get().RegisterScene("render", [build](Scene& s) {
+      s.Create("Main Camera")->AddComponent<Camera>()->background = {0, 0, 0, 1};
+      build(s);
+    });
+    Engine::Get().LoadScene("render");
+  }
+};
+
+Text* AddText(Scene& s, const std::string& name, const std::string& text, Rect box) {
+  GameObject* o = s.CreateUI(name);
+  o->SetBox(box.x, box.y, box.w, box.h);
+  auto* t = o->AddComponent<Text>();
+  t->SetText(text);
+  return t;
+}
+
+Image* AddImage(Scene& s, const std::string& name, Rect box, Color c, GameObject* parent = nullptr) {
+  GameObject* o = s.CreateUI(name, parent);
+  o->SetBox(box.x, box.y, box.w, box.h);
+  auto* img = o->AddComponent<Image>();
+  img->color = c;
+  return img;
+}
+
+TEST_F(RenderTest, UnchangedTextIsNotRasterisedAgain) {
+  Text* text = nullptr;
+  Load([&](Scene& s) {
+    AddImage(s, "panel", {0, 0, 1080, 400}, {0.2f, 0.2f, 0.3f, 1})->sprite = "panel";
+    text = AddText(s, "caption", "Gold: 100", {0, 0, 1080, 400});
+  });
+  SoftCanvas canvas;
+  canvas.Draw();
+  uint64_t first = canvas.renderer->rasterCount();
+  ASSERT_GE(first, 1u);
+  // A panel rewrites its caption every frame with the same content.
+  for (int i = 0; i < 5; ++i) {
+    text->SetText("Gold: 100");
+    canvas.Draw();
+  }
+  EXPECT_EQ(canvas.renderer->rasterCount(), first);
+  // A fade changes only the alpha, which is applied at draw time.
+  text->color.a = 0.5f;
+  canvas.Draw();
+  EXPECT_EQ(canvas.renderer->rasterCount(), first);
+
+  text->SetText("Gold: 101");
+  canvas.Draw();
+  EXPECT_EQ(canvas.renderer->rasterCount(), first + 1);
+  canvas.Draw();
+  EXPECT_EQ(canvas.renderer->rasterCount(), first + 1);
+}
+
+TEST_F(RenderTest, TextsNotDrawnForAWhileLeaveTheCache) {
+  Text* text = nullptr;
+  Load([&](Scene& s) { text = AddText(s, "caption", "short-lived", {0, 0, 1080, 200}); });
+  SoftCanvas canvas;
+  canvas.Draw();
+  size_t withText = canvas.renderer->cachedTexts();
+  ASSERT_GE(withText, 1u);
+  text->gameObject()->SetActive(false);
+  for (int i = 0; i < 400; ++i) canvas.Draw();
+  EXPECT_LT(canvas.renderer->cachedTexts(), withText);
+}
+
+TEST(RichText, TagsAreParsedIntoStyledRuns) {
+  const Color white{1, 1, 1, 1};
+  struct Case {
+    const char* text;
+    std::vector<std::vector<std::tuple<std::string, uint32_t, int, bool>>> lines;  // text, 0xRRGGBB, size, bold
+  };
+  const Case cases[] = {
+      {"plain", {{{"plain", 0xffffff, 40, false}}}},
+      {"<color=#FF0000>red</color> rest", {{{"red", 0xff0000, 40, false}, {" rest", 0xffffff, 40, false}}}},
+      {"<color=#00ff0080>half</color>", {{{"half", 0x00ff00, 40, false}}}},
+      {"<color=cyan>c</color><color=yellow>y</color>", {{{"c", 0x00ffff, 40, false}, {"y", 0xffff00, 40, false}}}},
+      {"<size=35>big</size>n", {{{"big", 0xffffff, 35, false}, {"n", 0xffffff, 40, false}}}},
+      {"<b>bold</b>", {{{"bold", 0xffffff, 40, true}}}},
+      {"<size=30><color=white>x</color></size>", {{{"x", 0xffffff, 30, false}}}},
+      {"a\nb", {{{"a", 0xffffff, 40, false}}, {{"b", 0xffffff, 40, false}}}},
+      {"a\n\nb", {{{"a", 0xffffff, 40, false}}, {}, {{"b", 0xffffff, 40, false}}}},
+      {"<i>kept</i>", {{{"<i>kept</i>", 0xffffff, 40, false}}}},
+      {"1 < 2 > 0", {{{"1 < 2 > 0", 0xffffff, 40, false}}}},
+      {"<color=nosuch>x", {{{"<color=nosuch>x", 0xffffff, 40, false}}}},
+      {"<size=abc>x", {{{"<size=abc>x", 0xffffff, 40, false}}}},
+      {"</color>stray", {{{"stray", 0xffffff, 40, false}}}},
+  };
+  auto rgb = [](Color c) {
+    auto ch = [](float v) { return static_cast<uint32_t>(v * 255.f + 0.5f); };
+    return (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto lines = ParseRichText(c.text, white, 40, false);
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (size_t l = 0; l < lines.size(); ++l) {
+      ASSERT_EQ(lines[l].size(), c.lines[l].size()) << "line " << l;
+      for (size_t r = 0; r < lines[l].size(); ++r) {
+        const TextRun& run = lines[l][r];
+        const auto& [text, color, size, bold] = c.lines[l][r];
+        EXPECT_EQ(run.text, text);
+        EXPECT_EQ(rgb(run.color), color);
+        EXPECT_EQ(run.size, size);
+        EXPECT_EQ(run.bold, bold);
+      }
+    }
+  }
+  auto half = ParseRichText("<color=#00ff0080>h</color>", white, 40, false);
+  EXPECT_NEAR(half[0][0].color.a, 128 / 255.f, 1e-3);
+}
+
+TEST_F(RenderTest, ScreenshotIsAPngOfTheRequestedSize) {
+  Load([](Scene& s) {
+    AddImage(s, "top", {0, 0, 1080, 1200}, kRed);
+    AddText(s, "hello", "Boss Ladder", {0, 1400, 1080, 200});
+  });
+  std::string path = ::testing::TempDir() + "shot_" + std::to_string(getpid()) + ".png";
+  ASSERT_TRUE(WriteScreenshot(path));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 450);
+  EXPECT_EQ(png->h, 1000);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  auto at = [&](int x, int y) {
+    SDL_Color c;
+    SDL_GetRGBA(static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x], rgba->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  };
+  EXPECT_TRUE(IsRed(at(225, 200)));
+  EXPECT_FALSE(IsRed(at(225, 800)));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(png);
+  std::remove(path.c_str());
+}
+
+TEST_F(RenderTest, EveryLanguageScriptDrawsGlyphs) {
+  const char* samples[] = {"Boss", "Босс", "보스", "ボス", "首領", "Jefe ñ", "Größe"};
+  std::vector<Rect> boxes;
+  Load([&](Scene& s) {
+    float y = 0;
+    for (const char* t : samples) {
+      boxes.push_back({0, y, 1080, 200});
+      AddText(s, t, t, boxes.back())->fontSize = 80;
+      y += 220;
+    }
+  });
+  SoftCanvas canvas;
+  canvas.Draw();
+  for (size_t i = 0; i < boxes.size(); ++i) EXPECT_TRUE(canvas.AnyBright(boxes[i])) << samples[i];
+  // The font covers each script (no boxes drawn in place of missing glyphs).
+  TTF_Font* f = TTF_OpenFontIndex(Config::GetString("render.font", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc").c_str(), 20, 0);
+  ASSERT_NE(f, nullptr);
+  for (Uint32 cp : {0x0416u, 0xBCF4u, 0x30DCu, 0x9EDEu, 0x00F1u})
+    EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp)) << std::hex << cp;
+  TTF_CloseFont(f);
+}
+
+TEST_F(RenderTest, MissingFontLogsAndDrawsNoText) {
+  Config::Set("render.font", "/nonexistent/font.ttc");
+  LogCapture log;
+  Load([](Scene& s) {
+    AddImage(s, "box", {0, 0, 1080, 400}, kBlue);
+    AddText(s, "t", "no font", {0, 0, 1080, 400});
+  });
+  SoftCanvas canvas;
+  canvas.Draw();
+  canvas.Draw();
+  EXPECT_EQ(log.Count("render: font file /nonexistent/font.ttc is missing or unreadable; texts will not be drawn"), 1);
+  EXPECT_TRUE(IsBlue(canvas.At(540, 200)));
+  EXPECT_FALSE(canvas.AnyBright({0, 0, 1080, 400}));
+  Config::Set("render.font", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+}
+
+TEST_F(RenderTest, FilledImagesShowOnlyTheirFilledPart) {
+  struct Case {
+    FillMethod method;
+    Vec2 filled, empty;  // canvas points inside the 1000 x 1000 box at (40, 40)
+  };
+  const Case cases[] = {
+      {FillMethod::Horizontal, {200, 540}, {800, 540}},
+      {FillMethod::Vertical, {540, 800}, {540, 200}},
+      {FillMethod::Radial, {540, 800}, {540, 200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.method));
+    Engine::Get().Reset();
+    Load([&](Scene& s) {
+      Image* img = AddImage(s, "bar", {40, 40, 1000, 1000}, kRed);
+      img->filled = true;
+      img->fillMethod = c.method;
+      img->SetFill(0.5f);
+    });
+    SoftCanvas canvas;
+    canvas.Draw();
+    EXPECT_TRUE(IsRed(canvas.At(c.filled.x, c.filled.y)));
+    EXPECT_FALSE(IsRed(canvas.At(c.empty.x, c.empty.y)));
+  }
+}
+
+TEST_F(RenderTest, ScrollViewClipsItsChildrenAndInactiveObjectsAreSkipped) {
+  Load([](Scene& s) {
+    GameObject* view = s.CreateUI("view");
+    view->SetBox(0, 0, 1080, 600);
+    view->AddComponent<ScrollView>();
+    AddImage(s, "inside", {0, 0, 1080, 1200}, kRed, view);
+    AddImage(s, "hidden", {0, 1400, 1080, 400}, kBlue)->gameObject()->SetActive(false);
+  });
+  SoftCanvas canvas;
+  canvas.Draw();
+  EXPECT_TRUE(IsRed(canvas.At(540, 300)));
+  EXPECT_FALSE(IsRed(canvas.At(540, 900)));
+  EXPECT_FALSE(IsBlue(canvas.At(540, 1600)));
+}
+
+TEST_F(RenderTest, SpritesSortByOrderAndAnimatorStatesSwapTheSprite) {
+  SpriteRenderer* front = nullptr;
+  Animator* anim = nullptr;
+  Load([&](Scene& s) {
+    // Created first but drawn last: the higher sorting order wins.
+    front = s.Create("front")->AddComponent<SpriteRenderer>();
+    front->color = kRed;
+    front->size = {2, 2};
+    front->sortingOrder = 5;
+    auto* back = s.Create("back")->AddComponent<SpriteRenderer>();
+    back->color = kBlue;
+    back->size = {4, 4};
+    GameObject* boss = s.Create("boss");
+    boss->localPosition = {0, -6, 0};
+    boss->AddComponent<SpriteRenderer>()->sprite = "boss0";
+    anim = boss->AddComponent<Animator>();
+    anim->AddState({"idle", 1, true, {}, ""});
+    anim->AddState({"die", 1, false, {}, "boss3"});
+    anim->SetDefault("idle");
+  });
+  SoftCanvas canvas;
+  canvas.Draw();
+  EXPECT_TRUE(IsRed(canvas.At(540, 1200)));
+  Vec2 bossPoint = Camera::main->WorldToScreenPoint({0, -6, 0});
+  auto near = [](SDL_Color c, Color want) {
+    return std::abs(c.r - want.r * 255) < 8 && std::abs(c.g - want.g * 255) < 8 && std::abs(c.b - want.b * 255) < 8;
+  };
+  // Off the initials, the body shows the sprite's colour.
+  Vec2 body{bossPoint.x - 30, bossPoint.y + 45};
+  EXPECT_TRUE(near(canvas.At(body.x, body.y), LookupSprite("boss0").color));
+  anim->Play("die");
+  canvas.Draw();
+  EXPECT_TRUE(near(canvas.At(body.x, body.y), LookupSprite("boss3").color));
+}
+
+TEST(SpriteTable, BossesAreDistinctAndUnknownKeysAreStable) {
+  std::set<std::tuple<int, int, int>> colors;
+  for (int i = 0; i < 6; ++i) {
+    Color c = LookupSprite("boss" + std::to_string(i)).color;
+    colors.insert({static_cast<int>(c.r * 255), static_cast<int>(c.g * 255), static_cast<int>(c.b * 255)});
+  }
+  EXPECT_EQ(colors.size(), 6u);
+  EXPECT_NE(LookupSprite("member_ranged").shape, LookupSprite("member_melee").shape);
+
+  SpriteLook a = LookupSprite("helm7"), again = LookupSprite("helm7"), b = LookupSprite("chest2");
+  EXPECT_EQ(a.color, again.color);
+  EXPECT_NE(a.color, b.color);
+  EXPECT_STREQ(a.initials, "H7");
+  EXPECT_STREQ(LookupSprite("icon_gold_pack").initials, "GP");
+  EXPECT_EQ(LookupSprite("icon_x").shape, SpriteShape::RoundRect);
+  EXPECT_STREQ(LookupSprite("").initials, "");
+}
+
+class QuitProbe : public Component {
+  BOSS_COMPONENT(QuitProbe)
+ public:
+  void Update() override { ++frames; }
+  void OnApplicationQuit() override { ++quits; }
+  int frames = 0, quits = 0;
+};
+
+TEST_F(RenderTest, WindowRunsFramesUntilItsTimeLimitThenQuits) {
+  QuitProbe* probe = nullptr;
+  Load([&](Scene& s) {
+    probe = s.Create("probe")->AddComponent<QuitProbe>();
+    AddText(s, "t", "window", {0, 0, 1080, 300});
+  });
+  std::string path = ::testing::TempDir() + "window_" + std::to_string(getpid()) + ".png";
+  WindowOptions o;
+  o.seconds = 0.3f;
+  o.screenshot = path;
+  EXPECT_EQ(RunWindow(o), 0);
+  EXPECT_GT(probe->frames, 3);
+  EXPECT_EQ(probe->quits, 1);
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 450);
+  SDL_FreeSurface(png);
+  std::remove(path.c_str());
+}
+
+TEST(Window, WithoutADisplayItPointsToTheHeadlessRun) {
+  const char* old = SDL_getenv("SDL_VIDEODRIVER");
+  std::string saved = old ? old : "";
+  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  int rc = RunWindow(WindowOptions{});
+  std::string err = ::testing::internal::GetCapturedStderr();
+  if (old)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(rc, 2);
+  EXPECT_NE(err.find("no display available"), std::string::npos) << err;
+  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+}
+
+TEST(SdlAudio, PlaysKnownAndUnknownClipsWithoutADevice) {
+  auto audio = MakeSdlAudio();
+  audio->PlayOneShot("hit", 1);
+  audio->PlayOneShot("no_such_clip", 0.5f);
+  audio->PlayMusic("music", 0.8f, true);
+  audio->SetMusicMuted(true);
+  audio->SetMusicMuted(false);
+  audio->StopMusic();
+  audio.reset();
+  SUCCEED();
+}
+
+}  // namespace
