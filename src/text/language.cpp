@@ -1,0 +1,63 @@
+#include "text/language.h"
+
+#include <utility>
+
+#include "platform/os.h"
+
+namespace lang {
+namespace {
+
+struct OsRow {
+  std::string_view os;
+  std::string_view code;
+  bool russianOnlyMap;  // also mapped by the Russian-only map
+};
+
+// Device languages with game texts. Simplified Chinese and the rest are absent.
+constexpr OsRow kOsRows[] = {
+    {"Russian", "ru", true},     {"Ukrainian", "ru", false},         {"Belarusian", "ru", false},
+    {"English", "en", true},     {"Korean", "kr", true},             {"Japanese", "jp", true},
+    {"ChineseTraditional", "tw", true}, {"Spanish", "sp", true},     {"German", "ge", true},
+};
+
+std::string_view Lookup(std::string_view os, bool russianOnly) {
+  for (const auto& r : kOsRows)
+    if (r.os == os && (r.russianOnlyMap || !russianOnly)) return r.code;
+  return {};
+}
+
+std::string_view Apply(std::string_view code) {
+  if (!code.empty()) SettingOpen::language = std::string(code);
+  return code;
+}
+
+}  // namespace
+
+int IndexOf(std::string_view code) {
+  for (size_t i = 0; i < kCodes.size(); ++i)
+    if (kCodes[i] == code) return static_cast<int>(i);
+  return -1;
+}
+
+int Current() { return IndexOf(SettingOpen::language); }
+
+std::string_view CodeFullMap(std::string_view osLanguage) { return Lookup(osLanguage, false); }
+std::string_view CodeRussianOnlyMap(std::string_view osLanguage) { return Lookup(osLanguage, true); }
+
+std::string_view ApplyFullMap() { return Apply(CodeFullMap(plat::Os::SystemLanguage())); }
+std::string_view ApplyRussianOnlyMap() { return Apply(CodeRussianOnlyMap(plat::Os::SystemLanguage())); }
+
+const std::string_view* Pick(const Texts& t) {
+  int i = Current();
+  return i < 0 ? nullptr : &t[static_cast<size_t>(i)];
+}
+
+}  // namespace lang
+
+void SettingOpen::ChooseLanguageRU(bool /*toggle*/) { language = "ru"; }
+void SettingOpen::ChooseLanguageEN() { language = "en"; }
+void SettingOpen::ChooseLanguageKR() { language = "kr"; }
+void SettingOpen::ChooseLanguageJP() { language = "jp"; }
+void SettingOpen::ChooseLanguageTW() { language = "tw"; }
+void SettingOpen::ChooseLanguageSP() { language = "sp"; }
+void SettingOpen::ChooseLanguageGE() { language = "ge"; }

@@ -1,0 +1,34 @@
+#pragma once
+// Small builders for the panels this folder and the loading screens lay out
+// on the 1080 x 2400 canvas. Boxes are relative to the parent's top-left.
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace uikit {
+
+struct Box {
+  float x, y, w, h;
+};
+
+plat::GameObject* Panel(plat::Scene& s, const std::string& name, plat::GameObject* parent, Box b,
+                        plat::Color color);
+// A full-parent panel that swallows pointer events behind it.
+plat::GameObject* Dimmer(plat::Scene& s, const std::string& name, plat::GameObject* parent,
+                         plat::Color color = {0, 0, 0, 0.65f});
+plat::Text* Label(plat::Scene& s, const std::string& name, plat::GameObject* parent, Box b,
+                  const std::string& text, int fontSize,
+                  plat::TextAlign align = plat::TextAlign::Center);
+plat::Image* Picture(plat::Scene& s, const std::string& name, plat::GameObject* parent, Box b,
+                     const std::string& sprite, plat::Color color = {1, 1, 1, 1});
+// A button with a background and a centred caption (the caption's object is
+// named name + "Text").
+plat::Button* TextButton(plat::Scene& s, const std::string& name, plat::GameObject* parent, Box b,
+                         const std::string& caption, int fontSize, plat::Text** captionOut = nullptr);
+
+// Opens the https page configured under `configKey` in the browser or store
+// app; a missing setting is logged and nothing opens.
+void OpenConfiguredPage(const std::string& configKey);
+
+}  // namespace uikit

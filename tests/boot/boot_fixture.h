@@ -1,0 +1,64 @@
+#pragma once
+// A clean engine, a throw-away data folder and the settings the start-up
+// needs, for the loading-screen tests.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/os.h"
+#include "platform/prefs.h"
+#include "save/gamegps.h"
+#include "text/language.h"
+
+class BootTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.f / 60.f;
+
+  void SetUp() override {
+    plat::Log::SetEcho(false);
+    plat::Engine::Get().Reset();
+    SettingOpen::language.clear();
+    GameGPS::isInit = false;
+    GameGPS::complete = nullptr;
+    GameGPS::iAchievement = nullptr;
+
+    dir_ = std::filesystem::temp_directory_path() /
+           ("boss-boot-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    plat::Os::SetDataDir(dir_.string());
+    plat::Prefs::Open(dir_.string());
+
+    plat::Config::Clear();
+    plat::Config::Set("cipher.password", "TestPassword0001");
+    plat::Config::Set("cipher.salt", "TestSaltValue002");
+    plat::Config::Set("cipher.vector", "TestInitVector03");
+    plat::Config::Set("gameServices.signIn", "succeed");
+    plat::Os::SetOffline(true);
+    plat::Os::SetUrlRecorder(true);
+
+    // The game scene itself is other code's; an empty stand-in is enough here.
+    plat::Engine::Get().RegisterScene("SampleScene", [](plat::Scene& s) { s.Create("GameSceneMarker"); });
+  }
+
+  void TearDown() override {
+    plat::Engine::Get().Reset();
+    plat::Os::SetLanguageOverride("");
+    plat::Os::SetOffline(false);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  static std::string ActiveScene() {
+    auto* s = plat::Engine::Get().activeScene();
+    return s ? s->name() : "";
+  }
+
+  std::filesystem::path dir_;
+};

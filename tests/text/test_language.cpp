@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/os.h"
+#include "text/language.h"
+
+namespace {
+
+struct MapCase {
+  const char* os;
+  const char* full;
+  const char* russianOnly;
+};
+
+const MapCase kMapCases[] = {
+    {"Russian", "ru", "ru"},
+    {"Ukrainian", "ru", ""},
+    {"Belarusian", "ru", ""},
+    {"English", "en", "en"},
+    {"Korean", "kr", "kr"},
+    {"Japanese", "jp", "jp"},
+    {"ChineseTraditional", "tw", "tw"},
+    {"Spanish", "sp", "sp"},
+    {"German", "ge", "ge"},
+    {"ChineseSimplified", "", ""},
+    {"French", "", ""},
+    {"Unknown", "", ""},
+    {"", "", ""},
+    {"russian", "", ""},  // names are exact
+};
+
+TEST(LanguageMaps, EveryDeviceLanguageGivesItsCode) {
+  for (const auto& c : kMapCases) {
+    SCOPED_TRACE(c.os);
+    EXPECT_EQ(lang::CodeFullMap(c.os), c.full);
+    EXPECT_EQ(lang::CodeRussianOnlyMap(c.os), c.russianOnly);
+  }
+}
+
+TEST(LanguageMaps, ApplyWritesOnlyOnAMatch) {
+  SettingOpen::language = "sp";
+  plat::Os::SetLanguageOverride("French");
+  EXPECT_EQ(lang::ApplyFullMap(), "");
+  EXPECT_EQ(SettingOpen::language, "sp");
+
+  plat::Os::SetLanguageOverride("uk_UA.UTF-8");
+  EXPECT_EQ(lang::ApplyRussianOnlyMap(), "");
+  EXPECT_EQ(SettingOpen::language, "sp");
+  EXPECT_EQ(lang::ApplyFullMap(), "ru");
+  EXPECT_EQ(SettingOpen::language, "ru");
+
+  plat::Os::SetLanguageOverride("ko_KR");
+  EXPECT_EQ(lang::ApplyRussianOnlyMap(), "kr");
+  EXPECT_EQ(SettingOpen::language, "kr");
+}
+
+TEST(LanguageCode, SelectionRuleIsExactAndUnsetMatchesNothing) {
+  const lang::Texts t = {"R", "E", "K", "J", "T", "S", "G"};
+  SettingOpen::language.clear();
+  EXPECT_EQ(lang::Current(), -1);
+  EXPECT_EQ(lang::Pick(t), nullptr);
+  SettingOpen::language = "EN";
+  EXPECT_EQ(lang::Pick(t), nullptr);
+  SettingOpen::language = "ko";  // an ISO code is not a game code
+  EXPECT_EQ(lang::Pick(t), nullptr);
+  for (size_t i = 0; i < lang::kCodes.size(); ++i) {
+    SettingOpen::language = std::string(lang::kCodes[i]);
+    ASSERT_NE(lang::Pick(t), nullptr);
+    EXPECT_EQ(*lang::Pick(t), t[i]);
+  }
+}
+
+TEST(LanguageCode, OperationsSetTheirCode) {
+  using Op = void (*)();
+  const std::pair<Op, const char*> ops[] = {
+      {&SettingOpen::ChooseLanguageEN, "en"}, {&SettingOpen::ChooseLanguageKR, "kr"},
+      {&SettingOpen::ChooseLanguageJP, "jp"}, {&SettingOpen::ChooseLanguageTW, "tw"},
+      {&SettingOpen::ChooseLanguageSP, "sp"}, {&SettingOpen::ChooseLanguageGE, "ge"},
+  };
+  for (auto [op, code] : ops) {
+    op();
+    EXPECT_EQ(SettingOpen::language, code);
+  }
+  // The Russian operation ignores the toggle state it is handed.
+  SettingOpen::ChooseLanguageRU(false);
+  EXPECT_EQ(SettingOpen::language, "ru");
+  SettingOpen::language = "en";
+  SettingOpen::ChooseLanguageRU(true);
+  EXPECT_EQ(SettingOpen::language, "ru");
+}
+
+}  // namespace
