@@ -81,6 +81,10 @@ class GameServices {
   static std::string Folder();
   // Tests: forget the client state (configuration, activation, sign-in).
   static void ResetForTest();
+  // Tests: the next Open, Read or Commit answers InternalError, as when the
+  // account cannot be reached.
+  enum class Operation { Open, Read, Commit };
+  static void FailNextForTest(Operation op);
 };
 
 }  // namespace plat
