@@ -1,0 +1,105 @@
+#pragma once
+// GameGPS: the game's one save store and its bridge to the game services.
+//
+// Which file implements which group:
+//   src/save/gamegps.cpp           store (getters, setters, HasKey, DeleteKey,
+//                                  ReplaceItem), Save, LoadLocal, ReplaceData,
+//                                  Password
+//   src/save/profile_blob.cpp      DecodeBlob, ParseStateJson, StateJson
+//   src/save/gamegps_services.cpp  Initialize, Authenticated, sign-in, cloud
+//                                  load and upload (SaveToCloud, ReadWriteUpdated,
+//                                  ToByteArray, ToSource), achievements,
+//                                  leaderboard, the platform screens, and the
+//                                  definition of `achievements`
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "save/save_data.h"
+
+namespace plat {
+struct Achievement;  // the player's achievement record, platform/game_services.h
+}
+
+class GameGPS {
+ public:
+  // ---- store (gamegps.cpp) ----
+  // The store in memory, every value masked with B64X. Replace it whole only
+  // through ReplaceData/LoadLocal so the lookup index stays in step.
+  static DataState data;
+
+  static void SetInt(const std::string& name, int32_t val);
+  static void SetFloat(const std::string& name, float val);
+  static void SetDouble(const std::string& name, double val);
+  static void SetBool(const std::string& name, bool val);
+  static void SetString(const std::string& name, const std::string& val);
+
+  static int32_t GetInt(const std::string& name, int32_t defaultValue = 0);
+  static float GetFloat(const std::string& name, float defaultValue = 0.f);
+  static double GetDouble(const std::string& name, double defaultValue = 0.0);
+  static bool GetBool(const std::string& name, bool defaultValue = false);
+  static std::string GetString(const std::string& name, const std::string& defaultValue = "");
+
+  static bool HasKey(const std::string& name);
+  static void DeleteKey(const std::string& name);
+
+  // Persists the store to the preference "profile" and, when the cloud copy is
+  // on and the player signed in, hands the same text to SaveToCloud. Returns
+  // false when the preferences could not be written (the previous file stays).
+  static bool Save();
+
+  // The start-up local load: reads the preference "profile" into `data`. A
+  // save that cannot be read leaves the empty store, logs one line, and keeps
+  // the text aside under "profile.unreadable" before anything can overwrite
+  // "profile". Never throws.
+  static void LoadLocal();
+
+  // Blob (Base64 of the encrypted JSON) → masked DataState. On failure returns
+  // false with a short reason in `error` (no contents, no key material).
+  static bool DecodeBlob(const std::string& blob, DataState& out, std::string& error);
+  // Plain DataState JSON → masked DataState; same failure contract.
+  static bool ParseStateJson(const std::string& json, DataState& out, std::string& error);
+  // The compact JSON of `state` with its values unmasked.
+  static std::string StateJson(const DataState& state);
+  // Makes `state` (values already masked, as DecodeBlob gives it) the store.
+  static void ReplaceData(DataState state);
+  // The configured cipher password of the store.
+  static std::string Password();
+
+  // ---- game services and cloud save (gamegps_services.cpp) ----
+  inline static bool enableSavedGames = false;
+  inline static std::function<void(std::string)> complete;
+  inline static std::function<void(std::vector<plat::Achievement>)> iAchievement;
+  static std::vector<plat::Achievement> achievements;
+  inline static bool isInit = false;
+
+  static void Initialize(bool cloudSavedGames, std::function<void(std::string)> callbackComplete,
+                         std::function<void(std::vector<plat::Achievement>)> callbackAchievement);
+  static void UnlockAchievement(const std::string& id);
+  static void IncrementAchievement(const std::string& id, int32_t stepCount);
+  static void AddScoreToLeaderboard(const std::string& id, int64_t score);
+  static void ShowAchievementsUI();
+  static void ShowLeaderboardsUI(const std::string& id);
+
+  // Whether the player is signed in to the game services.
+  static bool IsSignedIn();
+  // The cloud commit of one save: serialises `blob` as the cloud record and
+  // uploads it; does nothing unless signed in.
+  static void SaveToCloud(const std::string& blob);
+  static void ReadWriteUpdated(const std::string& filename, const std::vector<uint8_t>& binary, bool isLoad);
+  static std::vector<uint8_t> ToByteArray(const std::string& source);
+  // Root string of a cloud record; false (with a reason) when it holds none.
+  static bool ToSource(const std::vector<uint8_t>& array, std::string& out, std::string& error);
+
+ private:
+  // Writes a value text under `name`: in place when the key exists, else
+  // appended, masked either way.
+  static void ReplaceItem(const std::string& name, const std::string& item);
+
+  static void Authenticated();
+  static void SignInCallback(bool success);
+  static void LoadAchievements(std::vector<plat::Achievement> list);
+  // gamegps_services.cpp may add further private steps (ReadSavedGame,
+  // WriteSavedGame) here with its own platform types.
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The local save text: the compact JSON of the store with its values
+// unmasked, encrypted (AES) and written as Base64.
+#include <string>
+
+#include "save/save_data.h"
+
+namespace ProfileBlob {
+
+// {"realtimeSinceStartup":<float>,"items":[{"Key":"..","Value":".."},...]}
+// with the values unmasked; the float is written in its shortest form that
+// reads back as the same float.
+std::string Json(const DataState& state);
+// Reads a DataState JSON and masks every value. Rejects nesting deeper than
+// kMaxDepth; never throws.
+constexpr int kMaxDepth = 64;
+bool ParseJson(const std::string& json, DataState& out, std::string& error);
+
+bool Write(const DataState& state, const std::string& password, std::string& blob, std::string& error);
+bool Read(const std::string& blob, const std::string& password, DataState& out, std::string& error);
+
+}  // namespace ProfileBlob

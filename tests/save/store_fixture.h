@@ -1,0 +1,58 @@
+#pragma once
+// A fresh store on its own preferences folder, a known cipher configuration
+// and the English culture.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/config.h"
+#include "platform/log.h"
+#include "platform/os.h"
+#include "platform/prefs.h"
+#include "platform/time.h"
+#include "save/b64x.h"
+#include "save/gamegps.h"
+
+namespace savetest {
+
+inline constexpr const char* kPassword = "Pw0rdForTests!16";
+inline constexpr const char* kSalt = "SaltForTests16ch";
+inline constexpr const char* kVector = "VectorForTest16c";
+
+// The store's entries in list order, unmasked.
+inline std::vector<std::pair<std::string, std::string>> Entries() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& e : GameGPS::data.items) out.emplace_back(e.Key, B64X::Decode(e.Value));
+  return out;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Log::SetEcho(false);
+    plat::Config::Set("cipher.password", kPassword);
+    plat::Config::Set("cipher.salt", kSalt);
+    plat::Config::Set("cipher.vector", kVector);
+    plat::Os::SetCultureOverride("en-US");
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("bl-save-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    plat::Prefs::Open(dir_.string());
+    plat::Time::realtimeSinceStartup = 0;
+    GameGPS::ReplaceData(DataState{});
+  }
+  void TearDown() override {
+    plat::Prefs::FailBeforeRenameForTest(false);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path dir_;
+};
+
+}  // namespace savetest
