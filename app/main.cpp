@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/audio_sdl.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render.h"
+#include "platform/window.h"
 #include "screens/game_scenes.h"
 
 int main(int argc, char** argv) {
@@ -20,15 +24,22 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!plat::ApplyOptions(*opts)) return 2;
+  if (!opts->headless) plat::Audio::SetBackend(plat::MakeSdlAudio());
   RegisterGameScenes();
   plat::Engine& engine = plat::Engine::Get();
   engine.LoadScene(opts->scene.empty() ? FirstSceneName() : opts->scene);
   int rc = 0;
   if (opts->headless) {
     rc = plat::RunHeadless(*opts);
+    if (rc == 0 && !opts->screenshot.empty() && !plat::WriteScreenshot(opts->screenshot)) {
+      std::fprintf(stderr, "boss-ladder: could not write the screenshot %s\n", opts->screenshot.c_str());
+      rc = 1;
+    }
   } else {
-    std::fprintf(stderr, "boss-ladder: no window support in this build; run with --headless\n");
-    return 2;
+    plat::WindowOptions w;
+    w.seconds = opts->seconds;
+    w.screenshot = opts->screenshot;
+    rc = plat::RunWindow(w);
   }
   plat::Log::CloseFile();
   return rc;

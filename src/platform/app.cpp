@@ -138,7 +138,7 @@ int RunHeadless(const AppOptions& o) {
   // Without --seconds a headless run would never end: treat it as one frame.
   if (target <= 0) target = dt;
   while (!e.quitting() && Time::timeAsDouble + dt * 0.5 < target) e.Frame(dt);
-  if (!e.quitting()) e.NotifyQuit();
+  if (!e.quitNotified()) e.NotifyQuit();
   return 0;
 }
 

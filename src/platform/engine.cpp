@@ -301,6 +301,7 @@ void Engine::Reset() {
   inputQueue_.clear();
   pressed_ = hovered_ = nullptr;
   quitRequested_ = false;
+  quitNotified_ = false;
   Time::deltaTime = 0;
   Time::time = 0;
   Time::timeAsDouble = 0;
@@ -369,6 +370,9 @@ void Engine::ActivateScene(const std::string& name) {
   };
   for (Component* c : s->pinned_) start(c);
   for (Component* c : order) start(c);
+  char line[160];
+  std::snprintf(line, sizeof line, "scene \"%s\" loaded at %.2f s", name.c_str(), Time::timeAsDouble);
+  Log::Info(line);
 }
 
 void Engine::Register(Component* c) {
@@ -646,6 +650,7 @@ void Engine::NotifyFocus(bool focused) {
 
 void Engine::NotifyQuit() {
   quitRequested_ = true;
+  quitNotified_ = true;
   auto copy = components_;
   for (Component* c : copy)
     if (c && c->awoken_) c->OnApplicationQuit();

@@ -324,6 +324,7 @@ class Engine {
   void NotifyFocus(bool focused);
   void NotifyQuit();
   bool quitting() const { return quitRequested_; }
+  bool quitNotified() const { return quitNotified_; }
   void RequestQuit() { quitRequested_ = true; }
 
   // Pointer input, queued and handled in the next frame's input phase.
@@ -394,6 +395,7 @@ class Engine {
   uint64_t nextId_ = 1;
   bool building_ = false;
   bool quitRequested_ = false;
+  bool quitNotified_ = false;
   bool inFrame_ = false;
 };
 
