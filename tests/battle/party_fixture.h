@@ -1,0 +1,95 @@
+#pragma once
+// A headless game scene with the party list, on a fixed step, with its own
+// data folder and preferences.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "battle/mob_controller.h"
+#include "battle/party_info.h"
+#include "battle/party_scene.h"
+#include "battle/spawnboss.h"
+#include "battle/spawnenemy.h"
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/os.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/ui.h"
+#include "save/gamegps.h"
+#include "text/language.h"
+
+namespace partytest {
+
+constexpr float kDt = 1.f / 60.f;
+
+inline void ConfigureGame() {
+  plat::Config::Clear();
+  plat::Config::Set("cipher.password", "Bl4dd3rPr0f1leK3");
+  plat::Config::Set("cipher.salt", "S4ltOfTheL4dder!");
+  plat::Config::Set("cipher.vector", "V3ct0rOfL4dder16");
+  nlohmann::json ids = nlohmann::json::array();
+  for (int i = 1; i <= 18; ++i) ids.push_back(i == 10 ? "board10" : "ach" + std::to_string(i));
+  plat::Config::Set("gameServices.ids", ids);
+}
+
+// A fresh data folder for one test process.
+inline std::string MakeDataDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("boss-party-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+class PartyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Log::SetEcho(false);
+    engine.Reset();
+    plat::Random::ClearForced();
+    ConfigureGame();
+    dataDir = MakeDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    plat::Os::SetDataDir(dataDir);
+    plat::Prefs::Open(dataDir);
+    SettingOpen::language = "en";
+  }
+  void TearDown() override {
+    engine.Reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  // The party list alone: no boss fights, so gold only moves by purchases.
+  void LaunchParty() {
+    engine.RegisterScene("PartyTest", [this](plat::Scene& s) { scene = BuildParty(s); });
+    engine.LoadScene("PartyTest");
+    se = scene.manager;
+    ASSERT_NE(se, nullptr);
+  }
+
+  void Frames(int n, float dt = kDt) { engine.RunFrames(n, dt); }
+  bool Click(const std::string& name) { return engine.Click(name); }
+  std::string TextOf(const std::string& objectName) const {
+    plat::GameObject* o = engine.FindIncludingInactive(objectName);
+    auto* t = o ? o->GetComponent<plat::Text>() : nullptr;
+    return t ? t->text() : "<missing " + objectName + ">";
+  }
+  plat::Button* ButtonOf(const std::string& objectName) const {
+    plat::GameObject* o = engine.FindIncludingInactive(objectName);
+    return o ? o->GetComponent<plat::Button>() : nullptr;
+  }
+  bool Shown(const std::string& objectName) const {
+    plat::GameObject* o = engine.FindIncludingInactive(objectName);
+    return o && o->activeInHierarchy();
+  }
+
+  plat::Engine& engine = plat::Engine::Get();
+  PartyScene scene;
+  spawnenemy* se = nullptr;
+  std::string dataDir;
+};
+
+}  // namespace partytest
