@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/battle_scene.h"
 #include "battle/mob_controller.h"
 #include "battle/party_info.h"
 #include "battle/party_scene.h"
@@ -70,6 +71,18 @@ class PartyTest : public ::testing::Test {
     ASSERT_NE(se, nullptr);
   }
 
+  // The whole game scene: the battle area, then the party list.
+  void LaunchGame() {
+    plat::Random::Seed(7);
+    engine.RegisterScene("GameTest", [this](plat::Scene& s) {
+      battle = BuildBattle(s);
+      scene = BuildParty(s);
+    });
+    engine.LoadScene("GameTest");
+    se = scene.manager;
+    ASSERT_NE(se, nullptr);
+  }
+
   void Frames(int n, float dt = kDt) { engine.RunFrames(n, dt); }
   bool Click(const std::string& name) { return engine.Click(name); }
   std::string TextOf(const std::string& objectName) const {
@@ -87,6 +100,7 @@ class PartyTest : public ::testing::Test {
   }
 
   plat::Engine& engine = plat::Engine::Get();
+  BattleScene battle;
   PartyScene scene;
   spawnenemy* se = nullptr;
   std::string dataDir;
