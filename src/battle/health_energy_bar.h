@@ -53,10 +53,10 @@ class HealthEnergyBar : public plat::Component {
   plat::Text* gift = nullptr;
   plat::Text* bossfail = nullptr;
 
+  ~HealthEnergyBar() override;
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   void AdjustCurrentEnergy(float adjust);
   void UpdateRectUI() {}

@@ -30,9 +30,9 @@ class HitsComponent : public plat::Component {
   plat::GameObject* getTransform() const { return _RectTransform; }
   void SetOptions(plat::Color clearColor, float time, plat::Vec3 hitPos);
 
+  ~HitsComponent() override;
   void Awake() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 };
 
 class Hits {

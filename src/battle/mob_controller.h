@@ -27,6 +27,12 @@ inline constexpr SlotArray<double> kPowerTable = {
     1.25e10,   6.23e11,     3.79e13,    2.8e15,     2.51e17,    2.75e19,     3.64688e21,
     5.89108e23, 1.158e26,   2.76402e28, 8.02e30,    2.83546e33};
 
+// Icons that refill only while their spell runs stop a hair below full at
+// common frame rates (0.9999991 at 60 fps); when the spell ends through its
+// timer a fill this close to full becomes exactly full, so it casts again.
+inline constexpr float kIconFullEnough = 1e-4f;
+void SnapFullIcon(plat::Image* icon);
+
 class MobController : public plat::Component {
   BOSS_COMPONENT(MobController)
 
@@ -125,6 +131,7 @@ class MobController : public plat::Component {
   plat::GameObject* charskillloot5 = nullptr;
 
   // ---- lifecycle ----
+  ~MobController() override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -142,6 +149,8 @@ class MobController : public plat::Component {
 
   // The slot of a kind text: 0 for the leader, N for "MobN", -1 otherwise.
   static int SlotOfKind(const std::string& kind);
+  // The leader's interval as stored: without the attack-speed spell's share.
+  static double StoredLeaderInterval();
 
  private:
   void LeaderStep();
@@ -153,7 +162,10 @@ class MobController : public plat::Component {
   void GoldPerHit();
   void WriteLeaderSlotKeys();
   void WriteBuffRecord();
+  void PaidCast(plat::Image* icon);
+  void PartySpeedEffect();
   int slot_ = -2;  // resolved from typemob at start
+  std::string leaderPowerKey_;  // the party load's key of the leader's power
 };
 
 class Skeleton : public plat::Component {
