@@ -543,6 +543,11 @@ void Engine::DestroyNow(GameObject* obj) {
     for (auto& c : o->components_)
       if (c->awoken_) c->OnDestroy();
   }
+  // A delayed destroy still queued for one of these (Destroy(obj, t) followed
+  // by Destroy(obj)) must not outlive the object.
+  std::erase_if(destroyQueue_, [&all](const auto& entry) {
+    return std::find(all.begin(), all.end(), entry.first) != all.end();
+  });
   std::unique_ptr<GameObject> holder;
   auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
     for (auto it = v.begin(); it != v.end(); ++it)
