@@ -51,11 +51,16 @@ spawnenemy* LaunchFullParty() {
   return se;
 }
 
+// Reports the time of one frame (the counter's "s" reads as microseconds).
+void CountFrames(benchmark::State& state) {
+  state.counters["frame_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPassFrames * 1e-6,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_FramesWithoutPass(benchmark::State& state) {
   LaunchFullParty();
   for (auto _ : state) plat::Engine::Get().RunFrames(kPassFrames, kDt);
-  state.counters["frame_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPassFrames * 1e-6,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountFrames(state);
   plat::Engine::Get().Reset();
 }
 BENCHMARK(BM_FramesWithoutPass)->Unit(benchmark::kMicrosecond);
@@ -66,8 +71,7 @@ void BM_FramesOfOneAutosavePass(benchmark::State& state) {
     se->SaveMobsStart();
     plat::Engine::Get().RunFrames(kPassFrames, kDt);
   }
-  state.counters["frame_us"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPassFrames * 1e-6,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  CountFrames(state);
   plat::Engine::Get().Reset();
 }
 BENCHMARK(BM_FramesOfOneAutosavePass)->Unit(benchmark::kMicrosecond);
