@@ -212,6 +212,28 @@ TEST_F(PartyPurchases, TwoClicksInOneFrameNeverSpendWhatIsNotThere) {
   EXPECT_EQ(MobController::lvlmob[1], 11);
 }
 
+TEST_F(PartyPurchases, BulkLevelsAreNeverFree) {
+  // A member loaded at level 5: no level change since the start, so no
+  // cached bulk price yet.
+  GameGPS::SetBool("activemobMob1 (GameObject)", true);
+  GameGPS::SetInt("lvlmobMob1 (GameObject)", 5);
+  LaunchParty();
+  ASSERT_EQ(se->x10add[1], 0);
+  spawnboss::coins = 1e6;
+  se->X10Upgrade(1);
+  EXPECT_DOUBLE_EQ(spawnboss::coins, 1e6 - Bulk(36, 5, 10));
+  EXPECT_EQ(MobController::lvlmob[1], 15);
+
+  // Nor for a member not summoned, nor for a slot that does not exist.
+  spawnboss::coins = 1e6;
+  for (int m : {2, 0, 19, -1}) {
+    se->X100Upgrade(m);
+    se->SpawnMob(m);
+  }
+  EXPECT_DOUBLE_EQ(spawnboss::coins, 1e6 - 720);  // only member 2's summon
+  EXPECT_EQ(MobController::lvlmob[2], 1);
+}
+
 TEST_F(PartyPurchases, CostHooksLowerThePricesTheyName) {
   LaunchParty();
   spawnenemy::DropUpgradeCost(0.1);
