@@ -378,6 +378,26 @@ TEST_F(PartyList, FrameRateLabelAndCaptionLanguages) {
   EXPECT_EQ(TextOf("PartyTitle"), "Партия");
 }
 
+TEST_F(PartyList, ScrollsInsideItsPanelAndTakesPointerClicks) {
+  LaunchParty();
+  spawnboss::coins = 1e40;  // member 18 costs 1.71e36
+  Frames(1);
+  plat::GameObject* last = engine.FindIncludingInactive("PartyButton18");
+  plat::Rect view = engine.FindIncludingInactive("PartyScroll")->CanvasRect();
+  EXPECT_GT(last->CanvasRect().y, view.y + view.h);  // below the panel's bottom at first
+
+  for (int k = 0; k < 40; ++k) engine.Scroll(view.Center(), -1);
+  Frames(1);
+  plat::Rect button = last->CanvasRect();
+  EXPECT_GE(button.y, view.y);
+  EXPECT_LE(button.y + button.h, view.y + view.h);  // scrolled into view, not past the end
+
+  engine.PointerDown(button.Center());
+  engine.PointerUp(button.Center());
+  Frames(1);
+  EXPECT_TRUE(spawnenemy::activemob[18]);
+}
+
 using MemberInfo = PartyTest;
 
 TEST_F(MemberInfo, DescribesTheLeaderUntilARowIsOpened) {
