@@ -8,6 +8,7 @@
 #include "battle/health_energy_bar.h"
 #include "battle/mob_controller.h"
 #include "battle/party_info.h"
+#include "battle/party_texts.h"
 #include "battle/spawnboss.h"
 #include "battle/spawnenemy.h"
 #include "platform/audio.h"
@@ -125,7 +126,9 @@ void BuildRow(plat::Scene& s, plat::GameObject* content, int i, spawnenemy* se,
   });
   uikit::Label(s, "PartyInfoHint" + n, row, {10, 165, 150, 60}, "i", 36);
 
-  se->nametext.push_back(uikit::Label(s, "PartyName" + n, row, {175, 5, 500, 50}, "", 36, plat::TextAlign::Left));
+  // The scene's own texts are English; a language code rewrites them.
+  const std::string name(partytext::kNames[static_cast<size_t>(i)][lang::kEn]);
+  se->nametext.push_back(uikit::Label(s, "PartyName" + n, row, {175, 5, 500, 50}, name, 36, plat::TextAlign::Left));
   se->spawntext.push_back(uikit::Label(s, "PartyDps" + n, row, {175, 40, 500, 125}, "", 28, plat::TextAlign::Left));
   auto* gain = uikit::Label(s, "PartyGain" + n, row, {175, 170, 500, 55}, "", 28, plat::TextAlign::Left);
   gain->color = kGain;
@@ -248,11 +251,12 @@ PartyScene BuildParty(plat::Scene& s, const PartyLayout& layout) {
   se->fpstext = uikit::Label(s, "PartyFps", panel, {860, 0, 210, 60}, "", 28, plat::TextAlign::Right);
   const char* totals[3][2] = {{"PartyTotalLabel", "PartyTotal"}, {"PartyLeaderLabel", "PartyLeader"},
                               {"PartyMembersLabel", "PartyMembers"}};
+  const lang::Texts* captions[3] = {&partytext::kTotalDps, &partytext::kLeaderDpsLabel, &partytext::kPartyDpsLabel};
   plat::Text** labels[3] = {&se->textdpsall, &se->textdpsnecr, &se->textdpsheroes};
   plat::Text** values[3] = {&se->alldpstext, &se->necrtext, &se->heroestext};
   for (int k = 0; k < 3; ++k) {
     float x = 360.f * static_cast<float>(k);
-    *labels[k] = uikit::Label(s, totals[k][0], panel, {x, 70, 360, 45}, "", 28);
+    *labels[k] = uikit::Label(s, totals[k][0], panel, {x, 70, 360, 45}, std::string((*captions[k])[lang::kEn]), 28);
     *values[k] = uikit::Label(s, totals[k][1], panel, {x, 112, 360, 50}, "0", 38);
     (*values[k])->color = kGold;
   }
