@@ -28,6 +28,20 @@ constexpr plat::Color kGoldColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 // The leader's component, for the interval every unit stores.
 MobController* g_leader = nullptr;
 
+// The leader slot's values and interval that every unit writes each frame.
+// Within one frame a unit whose values match what another unit already
+// wrote leaves the store as it is: the stored text is the same either way,
+// and nobody else writes these keys.
+struct SharedUnitKeys {
+  int64_t frame = -1;
+  int32_t lvl = 0;
+  double power = 0, plus = 0, cur = 0, interval = 0;
+  bool Same(int64_t f, int32_t l, double p, double pl, double c, double i) const {
+    return frame == f && lvl == l && power == p && plus == pl && cur == c && interval == i;
+  }
+};
+SharedUnitKeys g_written;
+
 plat::Vec3 PositionOf(const plat::GameObject* o) { return o ? o->position() : plat::Vec3{}; }
 
 void Effect(const char* templateName, const plat::GameObject* at) {
@@ -137,9 +151,17 @@ void MobController::WriteBuffRecord() {
   if (!leaderPowerKey_.empty()) GameGPS::SetDouble(leaderPowerKey_, powermob[0]);
 }
 
-void MobController::Update() {
+void MobController::WriteSharedUnitKeys() {
+  const int64_t frame = plat::Time::frameCount;
+  const double interval = StoredLeaderInterval();
+  if (g_written.Same(frame, lvlmob[0], powermob[0], pluspower[0], curpower[0], interval)) return;
   WriteLeaderSlotKeys();
-  GameGPS::SetDouble("cooldown0", StoredLeaderInterval());
+  GameGPS::SetDouble("cooldown0", interval);
+  g_written = {frame, lvlmob[0], powermob[0], pluspower[0], curpower[0], interval};
+}
+
+void MobController::Update() {
+  WriteSharedUnitKeys();
   if (coolDown[0] < 0) coolDown[0] = 0;
   if (coolDown[1] < 0) coolDown[1] = 0;
   double sum = 0;
@@ -212,7 +234,7 @@ void MobController::LeaderStep() {
       powermob[0] = diffdps + powermob[0] * 0.5;
       WriteBuffRecord();
     }
-    WriteLeaderSlotKeys();
+    WriteSharedUnitKeys();
   }
 
   GameGPS::SetFloat("manaRate", manaRate);

@@ -161,6 +161,7 @@ class MobController : public plat::Component {
   void HitNumber();
   void GoldPerHit();
   void WriteLeaderSlotKeys();
+  void WriteSharedUnitKeys();
   void WriteBuffRecord();
   void PaidCast(plat::Image* icon);
   void PartySpeedEffect();
