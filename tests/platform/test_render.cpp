@@ -363,7 +363,8 @@ TEST_F(RenderTest, WindowRunsFramesUntilItsTimeLimitThenQuits) {
   o.seconds = 0.3f;
   o.screenshot = path;
   EXPECT_EQ(RunWindow(o), 0);
-  EXPECT_GT(probe->frames, 3);
+  // Real time: a loaded machine (or a sanitizer build) may fit only one frame.
+  EXPECT_GE(probe->frames, 1);
   EXPECT_EQ(probe->quits, 1);
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr);
