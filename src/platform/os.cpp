@@ -61,7 +61,9 @@ std::string Os::LanguageFromLocale(const std::string& posixName) {
 
 std::string Os::SystemLanguage() {
   std::string src = g_langOverride.empty() ? EnvFirst({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) : g_langOverride;
-  if (src.empty()) return "Unknown";
+  // No language at all (unset, C or POSIX locale) is the C locale's English,
+  // not a foreign language: a desktop started that way should read English.
+  if (src.empty()) return "English";
   // Accept plain language names too (--lang Korean).
   static const char* names[] = {"Russian", "Ukrainian", "Belarusian", "English", "Korean", "Japanese",
                                 "ChineseTraditional", "ChineseSimplified", "Spanish", "German", "French"};
