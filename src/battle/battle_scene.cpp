@@ -36,7 +36,9 @@ constexpr Color kLightning{0.55f, 0.85f, 1.0f, 1};
 
 // World layout (the camera sits at the origin; 120 canvas pixels a unit, so
 // canvas y = 1200 - 120 * world y).
-constexpr Vec3 kBossPlace{0, 5.65f, 0};
+// Hit numbers rise from the boss's feet, so its body is drawn above the spawn point.
+constexpr Vec3 kBossPlace{0, 4.6f, 0};
+constexpr float kBossBodyLift = 1.3f;
 constexpr Vec3 kLeaderPlace{0, 3.6f, 0};
 constexpr float kMemberRowY[2] = {2.7f, 1.95f};
 
@@ -100,7 +102,9 @@ void RegisterBoss(int k) {
   plat::Engine::Get().RegisterTemplate(name, "", [name, k] {
     auto o = std::make_unique<GameObject>(name);
     o->tag = "boss";
-    AddSprite(o.get(), "boss" + std::to_string(k), 2.4f, 3);
+    GameObject* body = o->AddChild("Body");
+    body->localPosition = {0, kBossBodyLift, 0};
+    AddSprite(body, "boss" + std::to_string(k), 2.2f, 3);
     auto* bc = o->AddComponent<BossController>();
     auto* a = AddIdleAnimator(o.get());
     // The death clip ends in the kill.
@@ -235,9 +239,8 @@ BattleScene BuildBattle(plat::Scene& s) {
     sb->bosssprite.push_back("boss" + std::to_string(k));
   }
   sb->TargetObj = back;
-  GameObject* instDeath = Anchor(s, "InstDeathText", {0, 7.0f, 0});
-  (void)instDeath;
-  sb->WhatAddHit = Anchor(s, "BossNotes", {0, 4.5f, 0});
+  Anchor(s, "InstDeathText", {0, 6.4f, 0});
+  sb->WhatAddHit = Anchor(s, "BossNotes", {0, 6.95f, 0});
   sb->charskillloot7 = Anchor(s, "GoldSpellEffect", {-3.6f, 9.5f, 0});
 
   // The leader.
@@ -245,11 +248,13 @@ BattleScene BuildBattle(plat::Scene& s) {
   MobController* leader = BuildUnit(leaderObj, "Necromancer", "leader", 0.95f, kLeaderHit, true);
   out.leader = leader;
   sb->PersObj = leaderObj;
-  leader->charskillloot = Anchor(s, "LeaderHitEffect1", {-0.6f, 5.3f, 0});
-  leader->charskillloot2 = Anchor(s, "LeaderHitEffect2", {0, 5.9f, 0});
-  leader->charskillloot3 = Anchor(s, "LeaderHitEffect3", {0.6f, 5.3f, 0});
+  leader->charskillloot = Anchor(s, "LeaderHitEffect1", {-0.6f, 5.6f, 0});
+  leader->charskillloot2 = Anchor(s, "LeaderHitEffect2", {0, 6.2f, 0});
+  leader->charskillloot3 = Anchor(s, "LeaderHitEffect3", {0.6f, 5.6f, 0});
   leader->charskillloot5 = Anchor(s, "LeaderSpellEffect", kLeaderPlace);
-  leader->WhatAddHit = Anchor(s, "LeaderNotes", {0, 4.3f, 0});
+  leader->WhatAddHit = Anchor(s, "LeaderNotes", {-2.6f, 4.1f, 0});
+  // The skeleton comes up beside the leader, where its shots start.
+  leader->gunPoint->localPosition = {1.0f, 0.1f, 0};
   leader->light = engine.FindTemplate("Light");
   leader->skeleton = engine.FindTemplate("Skeleton");
   leader->color2 = kLightning;
@@ -308,10 +313,11 @@ BattleScene BuildBattle(plat::Scene& s) {
   leader->x->color = {0.5f, 0.85f, 1, 1};
 
   // Loot notice.
-  GameObject* loot = uikit::Panel(s, "LootNotice", panel, {290, 540, 500, 190}, {0.15f, 0.13f, 0.08f, 0.95f});
-  bars->gift = uikit::Label(s, "LootCaption", loot, {0, 10, 500, 80}, "Gift", 52);
+  // Loot notice, beside the boss.
+  GameObject* loot = uikit::Panel(s, "LootNotice", panel, {20, 380, 360, 170}, {0.15f, 0.13f, 0.08f, 0.95f});
+  bars->gift = uikit::Label(s, "LootCaption", loot, {0, 5, 360, 75}, "Gift", 50);
   bars->gift->color = kGoldText;
-  uikit::TextButton(s, "LootClose", loot, {150, 100, 200, 75}, "OK", 40)->AddListener([sb] { sb->InvAct(); });
+  uikit::TextButton(s, "LootClose", loot, {90, 88, 180, 70}, "OK", 40)->AddListener([sb] { sb->InvAct(); });
   sb->panelWhatAdd = loot;
 
   // Spell icons: a dim copy under the filling one.
