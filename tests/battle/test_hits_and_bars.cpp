@@ -143,6 +143,27 @@ TEST_F(BattleTest, HitNumbersShowEveryHitOfALiveBoss) {
   EXPECT_FLOAT_EQ(audio->played[0].volume, 0.6f);
 }
 
+TEST_F(BattleTest, WithTheSoundOffHitsPlayNothingButStillLand) {
+  CustomToggle::TogleSound = false;
+  Launch();
+  UntilBossAlive();
+  HB::_currentHealth = HB::maxHealth = 1e6;
+  battle.leader->attackTimer = 0;
+  Frames(1);
+  EXPECT_DOUBLE_EQ(HB::_currentHealth, 1e6 - 100);
+  EXPECT_EQ(CountShown("-100"), 1);
+  EXPECT_TRUE(plat::Audio::Recorder()->played.empty());
+}
+
+TEST_F(BattleTest, TheReviewButtonOpensTheConfiguredStorePage) {
+  plat::Config::Set("urls.gamePage", "https://store.example.invalid/game");
+  plat::Os::SetUrlRecorder(true);
+  Launch();
+  battle.spawner->GiveReview();
+  EXPECT_EQ(plat::Os::LastOpenedUrl(), "https://store.example.invalid/game");
+  plat::Os::SetUrlRecorder(false);
+}
+
 TEST_F(BattleTest, WithNoBossAliveTimersStandAndALateHitIsSilent) {
   Launch();
   UntilBossAlive();
