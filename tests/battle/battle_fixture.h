@@ -93,6 +93,10 @@ inline void ResetBattleStatics() {
   HealthEnergyBar::curhppercent = 0;
   HealthEnergyBar::_currentEnergy = 0;
   HealthEnergyBar::maxEnergy = 100.0f;
+  HealthEnergyBar::maxQuest = HealthEnergyBar::_currentQuest = {};
+  HealthEnergyBar::maxProgress = HealthEnergyBar::_currentProgress = {};
+  HealthEnergyBar::maxLvl = HealthEnergyBar::_currentLvl = 0;
+  HealthEnergyBar::maxPass = HealthEnergyBar::_currentPass = 0;
 
   spawnenemy::deathprestige = false;
   spawnenemy::activemob = {};

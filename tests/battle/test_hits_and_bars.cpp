@@ -240,6 +240,8 @@ TEST_F(BattleTest, JobBarsKeepTheirProgressUnderTheSlidersName) {
   EXPECT_FLOAT_EQ(HB::_currentQuest[0], 3.5f);
   HB::_currentQuest[0] = 4.25f;
   Frames(1);
+  EXPECT_FLOAT_EQ(job->value(), 0.f) << "the value comes before the maximum: clamped by the old one once";
+  Frames(1);
   EXPECT_FLOAT_EQ(job->value(), 4.25f);
   EXPECT_FLOAT_EQ(job->maxValue(), 5.f);
   EXPECT_FLOAT_EQ(GameGPS::GetFloat("JobBar0 (Slider)", 0), 4.25f);
