@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/anim.h"
+#include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/main_queue.h"
@@ -294,8 +295,10 @@ void Engine::Reset() {
   routines_.clear();
   timers_.clear();
   components_.clear();
+  animators_.clear();
   pendingStarts_.clear();
   destroyQueue_.clear();
+  Camera::main = nullptr;
   templates_.clear();
   pendingLoad_.reset();
   inputQueue_.clear();
@@ -376,12 +379,16 @@ void Engine::ActivateScene(const std::string& name) {
 }
 
 void Engine::Register(Component* c) {
-  if (std::find(components_.begin(), components_.end(), c) == components_.end()) components_.push_back(c);
+  if (std::find(components_.begin(), components_.end(), c) != components_.end()) return;
+  components_.push_back(c);
+  if (auto* a = dynamic_cast<Animator*>(c)) animators_.push_back(a);
 }
 
 void Engine::Unregister(Component* c) {
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) *it = nullptr;  // compacted after the frame
+  if (auto* a = dynamic_cast<Animator*>(c))
+    std::replace(animators_.begin(), animators_.end(), a, static_cast<Animator*>(nullptr));
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
 }
 
@@ -430,6 +437,7 @@ void Engine::Frame(float dt) {
   RunRoutines(true);
   RunDestroys();
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
   if (pendingLoad_ && pendingLoad_->allowSceneActivation) {
     auto op = pendingLoad_;
     pendingLoad_.reset();
@@ -888,11 +896,11 @@ void Engine::RunTimers() {
 // --------------------------------------------------------------- animation
 
 void Engine::RunAnimation() {
-  size_t n = components_.size();
+  size_t n = animators_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || !c->enabled_ || c->object_->pendingDestroy_ || !c->object_->activeInHierarchy()) continue;
-    if (auto* a = dynamic_cast<Animator*>(c)) a->Step(Time::deltaTime);
+    Animator* a = animators_[i];
+    if (!a || !a->started_ || !a->enabled_ || a->object_->pendingDestroy_ || !a->object_->activeInHierarchy()) continue;
+    a->Step(Time::deltaTime);
   }
 }
 

@@ -375,6 +375,7 @@ class Engine {
   std::unique_ptr<Scene> active_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<Component*> components_;
+  std::vector<class Animator*> animators_;  // the animation pass walks only these
   std::vector<Component*> pendingStarts_;
   std::vector<std::unique_ptr<struct RoutineRec>> routines_;
   std::vector<std::unique_ptr<struct TimerRec>> timers_;
