@@ -252,7 +252,7 @@ BattleScene BuildBattle(plat::Scene& s) {
   leader->charskillloot2 = Anchor(s, "LeaderHitEffect2", {0, 6.2f, 0});
   leader->charskillloot3 = Anchor(s, "LeaderHitEffect3", {0.6f, 5.6f, 0});
   leader->charskillloot5 = Anchor(s, "LeaderSpellEffect", kLeaderPlace);
-  leader->WhatAddHit = Anchor(s, "LeaderNotes", {-2.6f, 4.1f, 0});
+  leader->WhatAddHit = Anchor(s, "LeaderNotes", {-1.0f, 4.1f, 0});
   // The skeleton comes up beside the leader, where its shots start.
   leader->gunPoint->localPosition = {1.0f, 0.1f, 0};
   leader->light = engine.FindTemplate("Light");
