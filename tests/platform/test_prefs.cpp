@@ -11,15 +11,23 @@ namespace fs = std::filesystem;
 using namespace plat;
 
 namespace {
-fs::path TempDir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("bl-prefs-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
+// A fresh folder that is removed again when the test ends.
+struct TempFolder {
+  fs::path path;
+  explicit TempFolder(const std::string& name)
+      : path(fs::temp_directory_path() / ("bl-prefs-" + name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
 
 TEST(PrefsTest, SaveAndReopenKeepsValues) {
-  auto dir = TempDir("roundtrip");
+  TempFolder tmp("roundtrip");
+  const fs::path& dir = tmp.path;
   Prefs::Open(dir.string());
   Prefs::SetString("profile", "abc");
   Prefs::SetString("other", "Ünïcode 한국어");
@@ -31,7 +39,8 @@ TEST(PrefsTest, SaveAndReopenKeepsValues) {
 }
 
 TEST(PrefsTest, InterruptedWriteLeavesThePreviousFileReadable) {
-  auto dir = TempDir("interrupted");
+  TempFolder tmp("interrupted");
+  const fs::path& dir = tmp.path;
   Prefs::Open(dir.string());
   Prefs::SetString("profile", "first");
   ASSERT_TRUE(Prefs::Save());
@@ -44,7 +53,8 @@ TEST(PrefsTest, InterruptedWriteLeavesThePreviousFileReadable) {
 }
 
 TEST(PrefsTest, UnreadableFileIsMovedAsideAndTheBackupUsed) {
-  auto dir = TempDir("corrupt");
+  TempFolder tmp("corrupt");
+  const fs::path& dir = tmp.path;
   Prefs::Open(dir.string());
   Prefs::SetString("profile", "one");
   ASSERT_TRUE(Prefs::Save());
