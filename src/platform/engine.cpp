@@ -328,6 +328,25 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
   return op;
 }
 
+std::vector<Component*> Engine::Awaken(const std::vector<GameObject*>& roots) {
+  // Scene order: depth first over the roots, each object's components in order.
+  std::vector<Component*> order;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    o->live_ = true;
+    for (auto& c : o->components_) order.push_back(c.get());
+    for (auto& ch : o->children_) walk(ch.get());
+  };
+  for (GameObject* r : roots) walk(r);
+  for (Component* c : order) Register(c);
+  for (Component* c : order) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  for (Component* c : order)
+    if (c->enabled_ && c->object_->activeInHierarchy()) c->OnEnable();
+  return order;
+}
+
 void Engine::ActivateScene(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) {
@@ -349,22 +368,9 @@ void Engine::ActivateScene(const std::string& name) {
   building_ = true;
   it->second(*s);
   building_ = false;
-  // Scene order: depth first over the roots, each object's components in order.
-  std::vector<Component*> order;
-  std::vector<GameObject*> stack;
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    o->live_ = true;
-    for (auto& c : o->components_) order.push_back(c.get());
-    for (auto& ch : o->children_) walk(ch.get());
-  };
-  for (auto& r : s->roots_) walk(r.get());
-  for (Component* c : order) Register(c);
-  for (Component* c : order) {
-    c->awoken_ = true;
-    c->Awake();
-  }
-  for (Component* c : order)
-    if (c->enabled_ && c->object_->activeInHierarchy()) c->OnEnable();
+  std::vector<GameObject*> roots;
+  for (auto& r : s->roots_) roots.push_back(r.get());
+  std::vector<Component*> order = Awaken(roots);
   // Starts: pinned first, then scene order; every component, shown or not.
   auto start = [](Component* c) {
     if (c->started_) return;
@@ -504,21 +510,7 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     active_->roots_.push_back(std::move(obj));
   }
   if (building_) return raw;  // awoken with the rest of the scene
-  std::vector<Component*> order;
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    o->live_ = true;
-    for (auto& c : o->components_) order.push_back(c.get());
-    for (auto& ch : o->children_) walk(ch.get());
-  };
-  walk(raw);
-  for (Component* c : order) Register(c);
-  for (Component* c : order) {
-    c->awoken_ = true;
-    c->Awake();
-  }
-  for (Component* c : order)
-    if (c->enabled_ && c->object_->activeInHierarchy()) c->OnEnable();
-  for (Component* c : order) QueueStart(c);
+  for (Component* c : Awaken({raw})) QueueStart(c);
   return raw;
 }
 

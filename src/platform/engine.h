@@ -369,6 +369,8 @@ class Engine {
   void CollectDestroy(GameObject* obj, std::vector<GameObject*>& out);
   void Resume(struct RoutineRec& r);
   void ActivateScene(const std::string& name);
+  // Makes object trees live: Awake (and OnEnable) in scene order; returns that order.
+  std::vector<Component*> Awaken(const std::vector<GameObject*>& roots);
   void DispatchPointer(GameObject* target, int kind, const PointerEvent& ev);
 
   std::map<std::string, std::function<void(Scene&)>> builders_;
