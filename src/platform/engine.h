@@ -294,6 +294,14 @@ class Engine {
                         std::function<std::unique_ptr<GameObject>()> build);
   const Template* FindTemplate(const std::string& name) const;
   std::vector<const Template*> TemplatesIn(const std::string& folder) const;
+  // Every template of a folder whose object carries a component of type T.
+  template <typename T>
+  std::vector<const Template*> TemplatesOfType(const std::string& folder) const {
+    std::vector<const Template*> out;
+    for (const Template* t : TemplatesIn(folder))
+      if (t->Get<T>()) out.push_back(t);
+    return out;
+  }
   GameObject* Instantiate(const Template& t, Vec3 position, GameObject* parent = nullptr);
   // Puts a freshly built object tree into the active scene and runs its Awake steps.
   GameObject* Adopt(std::unique_ptr<GameObject> obj, GameObject* parent = nullptr);

@@ -395,3 +395,32 @@ TEST(RandomTest, ForcedValuesComeFirstAndRangesAreInclusive) {
 }
 
 }  // namespace
+
+namespace {
+class Marker : public plat::Component {
+  BOSS_COMPONENT(Marker)
+};
+
+TEST(TemplateTest, LoadByNameAndEveryTemplateOfOneTypeFromAFolder) {
+  Engine& e = Engine::Get();
+  e.Reset();
+  auto make = [](const char* name, bool marked) {
+    return [name, marked] {
+      auto o = std::make_unique<GameObject>(name);
+      if (marked) o->AddComponent<Marker>();
+      return o;
+    };
+  };
+  e.RegisterTemplate("helm", "Items", make("helm", true));
+  e.RegisterTemplate("chest", "Items", make("chest", true));
+  e.RegisterTemplate("fx", "Items", make("fx", false));
+  e.RegisterTemplate("boss", "Bosses", make("boss", true));
+  ASSERT_NE(e.FindTemplate("helm"), nullptr);
+  EXPECT_EQ(e.FindTemplate("nope"), nullptr);
+  auto items = e.TemplatesOfType<Marker>("Items");
+  ASSERT_EQ(items.size(), 2u);
+  for (const Template* t : items) EXPECT_NE(t->Get<Marker>(), nullptr);
+  // Reading a template's fields builds a prototype that never wakes.
+  EXPECT_FALSE(e.FindTemplate("helm")->Get<Marker>()->started());
+}
+}  // namespace
