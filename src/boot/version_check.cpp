@@ -47,6 +47,10 @@ void Fill(const plat::Ref<plat::Image>& img, float f) {
 
 }  // namespace
 
+void InternetAccess::Awake() {
+  if (lang::Current() < 0) lang::ApplyFullMap();
+}
+
 void InternetAccess::Start() {
   if (auto* b = ButtonObn.get()) b->SetActive(false);
   Fill(image, 0.25f);

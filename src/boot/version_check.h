@@ -17,6 +17,9 @@ class InternetAccess : public plat::Component {
   plat::Ref<plat::Image> image1;             // emptied with `image` on failure
   plat::Ref<plat::GameObject> ButtonObn;     // update button
 
+  // This screen can open a launch with no loader before it, so it derives
+  // the language code from the device itself when nothing has set one.
+  void Awake() override;
   void Start() override;
   plat::Routine CheckInternet();
   // Opens the configured update page ("urls.updatePage").

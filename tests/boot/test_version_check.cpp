@@ -167,7 +167,36 @@ TEST_F(VersionCheckTest, OfflineDeviceShowsTheErrorInRussian) {
   EXPECT_EQ(access_->Text->text().rfind("Ошибка: \n", 0), 0u) << access_->Text->text();
 }
 
+// Opened first in a launch, the screen speaks the device's language.
+TEST_F(VersionCheckTest, DeviceLanguageSetsTheCodeWhenNoneIsSet) {
+  struct Case {
+    const char* device;
+    const char* preset;  // the code before the screen opens
+    const char* code;    // the code after
+    const char* errorPrefix;
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", "", "en", "Error: \n"},
+      {"uk_UA.UTF-8", "", "ru", "Ошибка: \n"},
+      {"ru_RU.UTF-8", "en", "en", "Error: \n"},  // a code already set stays
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    plat::Engine::Get().Reset();
+    RegisterVersionCheckScene();
+    captions_.clear();
+    fills_.clear();
+    plat::Os::SetLanguageOverride(c.device);
+    ServeNothing();
+    Open(c.preset);
+    EXPECT_EQ(SettingOpen::language, c.code);
+    Run();
+    EXPECT_EQ(access_->Text->text().rfind(c.errorPrefix, 0), 0u) << access_->Text->text();
+  }
+}
+
 TEST_F(VersionCheckTest, OtherLanguagesKeepTheSceneCaption) {
+  plat::Os::SetLanguageOverride("fr_FR.UTF-8");  // no texts: the code stays unset
   for (const char* code : {"kr", ""}) {
     SCOPED_TRACE(code);
     plat::Engine::Get().Reset();
