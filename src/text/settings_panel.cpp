@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/config.h"
+#include "save/cloud_record.h"
 #include "save/gamegps.h"
 #include "text/language.h"
 #include "text/ui_kit.h"
@@ -103,13 +103,6 @@ plat::Text* ToggleRow(plat::Scene& s, plat::GameObject* window, float y, const s
   *slot = s.CreateUI(name + "Toggle", row);
   (*slot)->SetBox(620, 10, 180, 90);
   return label;
-}
-
-std::string GameServicesId(int number) {
-  const auto* ids = plat::Config::Find("gameServices.ids");
-  size_t i = static_cast<size_t>(number - 1);
-  if (!ids || !ids->is_array() || i >= ids->size() || !(*ids)[i].is_string()) return {};
-  return (*ids)[i].get<std::string>();
 }
 
 }  // namespace
