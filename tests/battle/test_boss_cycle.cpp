@@ -69,6 +69,30 @@ TEST_F(BattleTest, AKillPaysThePendingGoldAtTheNextSpawnAndRaisesTheStage) {
   EXPECT_NEAR(spawnboss::coins, 121.04, 1e-9);
 }
 
+TEST_F(BattleTest, StageLabelsTrailTheStageAndTheSpawnsAreLogged) {
+  plat::LogCapture log;
+  Launch();
+  EXPECT_EQ(log.Count("AAAAAAAAAAA300"), 2) << "the bars' stored health and maximum";
+  Frames(1);
+  spawnboss* sb = battle.spawner;
+  EXPECT_EQ(log.Count("maxValue15"), 1);
+  EXPECT_EQ(sb->PrevLV->text(), "") << "no stage before the first";
+  EXPECT_EQ(sb->MyText->text(), "1");
+  EXPECT_EQ(sb->NextLV->text(), "2");
+  EXPECT_EQ(sb->countgems->text(), "10");
+  UntilBossAlive();
+  KillBoss();
+  plat::Random::ForceInt(100);
+  plat::Random::ForceInt(100);
+  Frames(1);
+  EXPECT_EQ(log.Count("maxValue15"), 2);
+  EXPECT_EQ(sb->MyText->text(), "2");
+  EXPECT_EQ(sb->NextLV->text(), "3");
+  EXPECT_EQ(sb->PrevLV->text(), "") << "the previous stage label lags one frame";
+  Frames(1);
+  EXPECT_EQ(sb->PrevLV->text(), "1");
+}
+
 struct StageRow {
   int stage;
   float healthfactor, coinfactor, golddrop;
