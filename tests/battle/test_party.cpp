@@ -1,12 +1,18 @@
 // Summons, levels, milestones, bulk purchases and the cost hooks, through the
 // party list's buttons where a player would use them.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include "attributes/runes_script.h"
 #include "battle/health_energy_bar.h"
+#include "battle/party_texts.h"
 #include "items/inventory_shop.h"
 #include "party_fixture.h"
+#include "platform/game_services.h"
+#include "platform/main_queue.h"
 #include "progression/passive_bonus.h"
 #include "screens/custom_toggle.h"
 
@@ -234,6 +240,51 @@ TEST_F(PartyPurchases, BulkLevelsAreNeverFree) {
   EXPECT_EQ(MobController::lvlmob[2], 1);
 }
 
+TEST_F(PartyPurchases, SummonsAndLevelsReportTheirAchievements) {
+  plat::Os::SetOffline(false);
+  plat::Config::Set("gameServices.signIn", "succeed");
+  plat::GameServices::ResetForTest();
+  plat::GameServices::Configure(false);
+  plat::GameServices::Activate();
+  plat::GameServices::Authenticate([](bool) {});
+  plat::MainQueue::Drain();
+  ASSERT_TRUE(GameGPS::IsSignedIn());
+  LaunchParty();
+  MobController::lvlmob[0] = 1;
+  spawnboss::coins = 1e9;
+
+  auto steps = [](int number) {
+    plat::MainQueue::Drain();
+    auto text = plat::ReadFile(plat::GameServices::Folder() + "/achievements.json");
+    if (!text) return 0;
+    auto j = nlohmann::json::parse(*text);
+    const std::string id = "ach" + std::to_string(number);
+    return j.contains(id) ? j[id].value("steps", 0) : 0;
+  };
+  struct Purchase {
+    const char* name;
+    std::function<void()> buy;
+    int summons;  // #7, #8, #9 and #17
+    int levels;   // #18
+  };
+  const std::vector<Purchase> purchases = {
+      {"summon", [this] { se->SpawnMob(1); }, 1, 1},
+      {"level", [this] { se->SpawnMob(1); }, 1, 2},
+      {"x10", [this] { se->X10Upgrade(1); }, 1, 12},
+      {"x100", [this] { se->X100Upgrade(1); }, 1, 112},
+      {"leader level", [this] { se->UpgradeNecr(true); }, 1, 112},
+      {"second summon", [this] { se->SpawnMob(2); }, 2, 113},
+  };
+  for (const auto& p : purchases) {
+    p.buy();
+    SCOPED_TRACE(p.name);
+    for (int id : {7, 8, 9, 17}) EXPECT_EQ(steps(id), p.summons) << "#" << id;
+    EXPECT_EQ(steps(18), p.levels);
+    for (int id : {1, 6, 10, 16}) EXPECT_EQ(steps(id), 0) << "#" << id;
+  }
+  plat::GameServices::ResetForTest();
+}
+
 TEST_F(PartyPurchases, CostHooksLowerThePricesTheyName) {
   LaunchParty();
   spawnenemy::DropUpgradeCost(0.1);
@@ -396,6 +447,47 @@ TEST_F(PartyList, ScrollsInsideItsPanelAndTakesPointerClicks) {
   engine.PointerUp(button.Center());
   Frames(1);
   EXPECT_TRUE(spawnenemy::activemob[18]);
+
+  // A row scrolled out above the list: a pointer on the part of its button
+  // that the header covers never presses it.
+  int above = kPartySlots - 1;
+  auto buttonAt = [&](int i) { return engine.FindIncludingInactive("PartyButton" + std::to_string(i))->CanvasRect(); };
+  while (above > 0 && buttonAt(above).y + buttonAt(above).h > view.y) --above;
+  plat::Rect hidden = buttonAt(above);
+  ASSERT_GT(above, 0);
+  ASSERT_LT(hidden.y, view.y);
+  plat::Vec2 p{hidden.Center().x, std::min(hidden.y + hidden.h, view.y) - 5};
+  ASSERT_TRUE(hidden.Contains(p));
+  engine.PointerDown(p);
+  engine.PointerUp(p);
+  Frames(1);
+  EXPECT_FALSE(spawnenemy::activemob[above]) << above;
+
+  // Dragging a row down brings the top of the list back.
+  plat::GameObject* name1 = engine.FindIncludingInactive("PartyName1");
+  float before = name1->CanvasRect().y;
+  plat::Vec2 grab{view.x + 400, view.y + 100};
+  engine.PointerDown(grab);
+  Frames(1);
+  for (int k = 1; k <= 10; ++k) {
+    engine.PointerMove({grab.x, grab.y + 60.f * static_cast<float>(k)});
+    Frames(1);
+  }
+  engine.PointerUp({grab.x, grab.y + 600});
+  Frames(1);
+  EXPECT_NEAR(name1->CanvasRect().y - before, 600, 1);
+  EXPECT_FALSE(spawnenemy::activemob[1]);  // a drag is no click
+
+  // A row's picture opens the member's info panel.
+  int row = kPartySlots - 1;
+  auto avatarAt = [&](int i) { return engine.FindIncludingInactive("PartyInfo" + std::to_string(i))->CanvasRect(); };
+  while (row > 0 && !view.Contains(avatarAt(row).Center())) --row;
+  ASSERT_GT(row, 0);
+  engine.PointerDown(avatarAt(row).Center());
+  engine.PointerUp(avatarAt(row).Center());
+  Frames(1);
+  EXPECT_TRUE(Shown("MemberInfoPanel"));
+  EXPECT_EQ(TextOf("MemberInfoTitle"), partytext::kNames[static_cast<size_t>(row)][lang::kEn]);
 }
 
 using MemberInfo = PartyTest;
