@@ -63,7 +63,7 @@ void BM_FramesWithoutPass(benchmark::State& state) {
   CountFrames(state);
   plat::Engine::Get().Reset();
 }
-BENCHMARK(BM_FramesWithoutPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramesWithoutPass)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.3);
 
 void BM_FramesOfOneAutosavePass(benchmark::State& state) {
   spawnenemy* se = LaunchFullParty();
@@ -74,7 +74,7 @@ void BM_FramesOfOneAutosavePass(benchmark::State& state) {
   CountFrames(state);
   plat::Engine::Get().Reset();
 }
-BENCHMARK(BM_FramesOfOneAutosavePass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramesOfOneAutosavePass)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.3);
 
 void BM_FullSave(benchmark::State& state) {
   spawnenemy* se = LaunchFullParty();
