@@ -207,6 +207,8 @@ void spawnenemy::X10Upgrade(int m) { BulkUpgrade(m, 10); }
 void spawnenemy::X100Upgrade(int m) { BulkUpgrade(m, 100); }
 
 void spawnenemy::BulkUpgrade(int m, int n) {
+  // The strip belongs to a summoned member: levels bought for a member not
+  // summoned would leave it levelled but absent.
   if (!IsMember(m) || !activemob[m]) return;
   double& price = n == 10 ? x10add[m] : x100add[m];
   // Not priced yet since the scene started: price it now rather than for free.
