@@ -1,11 +1,15 @@
 #include "platform/app.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/config.h"
 #include "platform/engine.h"
+#include "platform/http.h"
+#include "platform/main_queue.h"
 #include "platform/log.h"
 #include "platform/os.h"
 #include "platform/prefs.h"
@@ -131,13 +135,30 @@ bool ApplyOptions(const AppOptions& o) {
   return true;
 }
 
+namespace {
+// The virtual clock runs far ahead of real time, so an HTTP answer would
+// land after an arbitrary number of virtual seconds (or after the run has
+// ended). A headless frame therefore waits for requests in flight: every
+// answer reaches the game at the first frame after it was asked for, which
+// keeps a seeded run reproducible. The wait is bounded by the requests' own
+// timeouts; this cap only guards against a stuck worker.
+void WaitForAnswers() {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (HttpInFlight() > 0 && MainQueue::Empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+}  // namespace
+
 int RunHeadless(const AppOptions& o) {
   Engine& e = Engine::Get();
   float dt = 1.f / static_cast<float>(o.fps);
   double target = o.seconds;
   // Without --seconds a headless run would never end: treat it as one frame.
   if (target <= 0) target = dt;
-  while (!e.quitting() && Time::timeAsDouble + dt * 0.5 < target) e.Frame(dt);
+  while (!e.quitting() && Time::timeAsDouble + dt * 0.5 < target) {
+    WaitForAnswers();
+    e.Frame(dt);
+  }
   if (!e.quitNotified()) e.NotifyQuit();
   return 0;
 }
