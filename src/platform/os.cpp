@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -122,6 +123,11 @@ bool Os::OpenURL(const std::string& url) {
     Log::Warning("could not start xdg-open for " + url);
     return false;
   }
+  // Reap the opener when it ends so no zombie is left behind.
+  std::thread([pid] {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }).detach();
   return true;
 }
 
