@@ -1,0 +1,123 @@
+// The whole game as the executable assembles it: the boot scene leads into
+// the game scene, and a long stretch of random pointer input on the game
+// scene neither crashes nor drives a currency below zero.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "battle/spawnboss.h"
+#include "battle/spawnenemy.h"
+#include "platform/config.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/os.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/types.h"
+#include "platform/ui.h"
+#include "screens/game_scenes.h"
+
+namespace {
+
+constexpr float kDt = 1.f / 60.f;
+
+class GameScenesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Log::SetEcho(false);
+    plat::Engine::Get().Reset();
+    ASSERT_TRUE(plat::Config::LoadDefaults(plat::Config::DefaultPath()));
+    dir_ = std::filesystem::temp_directory_path() / ("boss-scenes-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    plat::Os::SetDataDir(dir_.string());
+    plat::Os::SetOffline(true);
+    plat::Os::SetLanguageOverride("en_US");
+    plat::Prefs::Open(dir_.string());
+    plat::Random::Seed(2024);
+    RegisterGameScenes();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(GameScenesTest, BootLeadsIntoTheGameSceneWhichSavesOnQuitting) {
+  plat::Engine& e = plat::Engine::Get();
+  e.LoadScene(FirstSceneName());
+  EXPECT_EQ(e.activeScene()->name(), "boot");
+  e.RunSeconds(2.5f, kDt);
+  ASSERT_EQ(e.activeScene()->name(), "SampleScene");
+  EXPECT_NE(e.FindObjectOfType<spawnboss>(), nullptr);
+  EXPECT_NE(e.FindObjectOfType<spawnenemy>(), nullptr);
+  e.RunSeconds(10.f, kDt);
+  EXPECT_GT(BossController::deathnum, 1);
+  e.NotifyQuit();
+  EXPECT_TRUE(plat::Prefs::Has("profile"));
+  plat::Prefs::Open(dir_.string());
+  EXPECT_TRUE(plat::Prefs::Has("profile"));
+}
+
+TEST_F(GameScenesTest, RandomPointerInputNeverCrashesNorOverspends) {
+  plat::Engine& e = plat::Engine::Get();
+  e.LoadScene("SampleScene");
+  // MONKEY_SEED explores other input sequences by hand; the suite runs seed 7.
+  const char* seedEnv = std::getenv("MONKEY_SEED");
+  std::mt19937 rng(seedEnv ? static_cast<unsigned>(std::atoi(seedEnv)) : 7u);
+  std::uniform_real_distribution<float> x(0, plat::kCanvasWidth), y(0, plat::kCanvasHeight);
+  std::uniform_int_distribution<int> action(0, 9);
+  for (int frame = 0; frame < 60 * 90; ++frame) {
+    plat::Vec2 p{x(rng), y(rng)};
+    int a = action(rng);
+    if (a >= 6) {
+      // Aim at a widget that is shown, as a player would.
+      std::vector<plat::GameObject*> widgets;
+      e.ForEachObject([&](plat::GameObject* o) {
+        if (o->activeInHierarchy() && (o->GetComponent<plat::Button>() || o->GetComponent<plat::Toggle>()))
+          widgets.push_back(o);
+      });
+      if (!widgets.empty()) {
+        p = widgets[std::uniform_int_distribution<size_t>(0, widgets.size() - 1)(rng)]->CanvasRect().Center();
+        a = 0;
+      }
+    }
+    switch (a) {
+      case 0:
+      case 1:
+      case 2:
+        e.PointerDown(p);
+        e.PointerUp(p);
+        break;
+      case 3:  // a double click inside one frame
+        e.PointerDown(p);
+        e.PointerUp(p);
+        e.PointerDown(p);
+        e.PointerUp(p);
+        break;
+      case 4:
+        e.PointerDown(p);
+        e.PointerMove({p.x, p.y + 200});
+        e.PointerUp({p.x, p.y + 200});
+        break;
+      case 5:
+        e.Scroll(p, action(rng) < 5 ? 1.f : -1.f);
+        break;
+      default:
+        break;
+    }
+    e.Frame(kDt);
+    ASSERT_GE(spawnboss::coins, 0) << "frame " << frame;
+    ASSERT_GE(spawnboss::gems, 0) << "frame " << frame;
+  }
+  EXPECT_EQ(e.activeScene()->name(), "SampleScene");
+  // The clicks did reach the game: members were summoned and gold spent.
+  EXPECT_GT(spawnenemy::nummobs, 0.f);
+}
+
+}  // namespace
