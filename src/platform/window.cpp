@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -17,6 +19,15 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr int kDefaultFrameRate = 60;
+
+bool IsScreenless(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool ExplicitDriver() {
+  const char* v = std::getenv("SDL_VIDEODRIVER");
+  return v && *v;
+}
 
 int NoDisplay(const char* what) {
   std::fprintf(stderr, "boss-ladder: no display available (%s: %s); run with --headless for a run without a window\n",
@@ -38,6 +49,13 @@ class WindowLoop {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay("video");
     videoStarted_ = true;
     if (SDL_GetNumVideoDisplays() < 1) return NoDisplay("displays");
+    // Without a display SDL falls back to its offscreen driver, which would
+    // run an invisible window for ever. Only an explicit choice (tests pick
+    // the dummy driver) may run without a screen.
+    if (IsScreenless(SDL_GetCurrentVideoDriver()) && !ExplicitDriver()) {
+      SDL_SetError("only the offscreen video driver is available");
+      return NoDisplay("video");
+    }
     int w = std::max(1, opts_.width), h = std::max(1, opts_.height);
     window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);

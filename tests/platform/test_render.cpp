@@ -374,19 +374,24 @@ TEST_F(RenderTest, WindowRunsFramesUntilItsTimeLimitThenQuits) {
 }
 
 TEST(Window, WithoutADisplayItPointsToTheHeadlessRun) {
-  const char* old = SDL_getenv("SDL_VIDEODRIVER");
-  std::string saved = old ? old : "";
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-  ::testing::internal::CaptureStderr();
-  int rc = RunWindow(WindowOptions{});
-  std::string err = ::testing::internal::GetCapturedStderr();
-  if (old)
-    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-  else
-    unsetenv("SDL_VIDEODRIVER");
-  EXPECT_EQ(rc, 2);
-  EXPECT_NE(err.find("no display available"), std::string::npos) << err;
-  EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+  // Each process runs one test, so the environment can be changed freely.
+  // A driver that does not exist, and no display at all (where SDL would
+  // fall back to its invisible offscreen driver), both end the same way.
+  for (bool noSuchDriver : {true, false}) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    if (noSuchDriver)
+      setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    else
+      unsetenv("SDL_VIDEODRIVER");
+    ::testing::internal::CaptureStderr();
+    int rc = RunWindow(WindowOptions{});
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 2) << noSuchDriver;
+    EXPECT_NE(err.find("no display available"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 TEST(SdlAudio, PlaysKnownAndUnknownClipsWithoutADevice) {
