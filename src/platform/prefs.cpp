@@ -103,7 +103,9 @@ void Prefs::Open(const std::string& dataDir) {
   auto text = ReadFile(path);
   if (text && ParseInto(*text, g_values)) return;
   // Never overwrite an unreadable file silently: keep it for inspection.
+  // Never replace an earlier kept copy either.
   std::string aside = path + ".unreadable";
+  for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".unreadable." + std::to_string(n);
   fs::rename(path, aside, ec);
   Log::Error("preferences: " + path + " is unreadable; moved to " + aside);
   if (auto bak = ReadFile(path + ".bak"); bak && ParseInto(*bak, g_values))

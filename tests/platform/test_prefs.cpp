@@ -69,6 +69,14 @@ TEST(PrefsTest, UnreadableFileIsMovedAsideAndTheBackupUsed) {
   EXPECT_EQ(Prefs::GetString("profile"), "one");
   EXPECT_TRUE(fs::exists(dir / "preferences.json.unreadable"));
   EXPECT_TRUE(cap.Contains("unreadable"));
+  // A second unreadable file is kept beside the first, not over it.
+  {
+    std::ofstream out(dir / "preferences.json", std::ios::trunc);
+    out << "[1, 2";
+  }
+  Prefs::Open(dir.string());
+  EXPECT_EQ(ReadFile((dir / "preferences.json.unreadable").string()), "{ not json");
+  EXPECT_EQ(ReadFile((dir / "preferences.json.unreadable.2").string()), "[1, 2");
 }
 
 TEST(AppArgsTest, BadFlagsGiveOneLineAndGoodOnesParse) {
