@@ -1,6 +1,5 @@
 #include "battle/party_scene.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,38 +34,6 @@ class PartyFlash : public plat::Component {
   float lifeTime = 0.6f;
   void Start() override { plat::Engine::Get().Destroy(gameObject(), lifeTime); }
 };
-
-void Walk(plat::GameObject* o, const std::function<void(plat::GameObject*)>& fn) {
-  fn(o);
-  for (const auto& c : o->children()) Walk(c.get(), fn);
-}
-
-void WalkScene(plat::Scene& scene, const std::function<void(plat::GameObject*)>& fn) {
-  for (const auto& r : scene.roots()) Walk(r.get(), fn);
-}
-
-plat::GameObject* FindInScene(plat::Scene& scene, const std::string& name) {
-  plat::GameObject* found = nullptr;
-  WalkScene(scene, [&](plat::GameObject* o) {
-    if (!found && o->name == name) found = o;
-  });
-  return found;
-}
-
-template <typename T>
-T* FindComponent(plat::Scene& scene) {
-  T* found = nullptr;
-  WalkScene(scene, [&](plat::GameObject* o) {
-    if (!found) found = o->GetComponent<T>();
-  });
-  return found;
-}
-
-bool IsPinned(const plat::Scene& scene, const plat::Component* c) {
-  for (const auto* p : scene.pinned())
-    if (p == c) return true;
-  return false;
-}
 
 // The member templates "Mob1".."Mob18" of the battle area, or a plain unit of
 // our own when the battle area registered none.
@@ -209,7 +176,7 @@ MultiDPS* BuildInfoPanel(plat::Scene& s, plat::GameObject* parent) {
     info->strtitle.push_back(uikit::Label(s, "MemberInfoName" + std::to_string(i), names, {0, 0, 1, 1}, "", 10));
   panel->SetActive(false);
 
-  if (auto* bars = FindComponent<HealthEnergyBar>(s); bars && !bars->lvlSlider) bars->lvlSlider = bar;
+  if (auto* bars = s.FindComponent<HealthEnergyBar>(); bars && !bars->lvlSlider) bars->lvlSlider = bar;
   return info;
 }
 
@@ -229,13 +196,13 @@ PartyScene BuildParty(plat::Scene& s, const PartyLayout& layout) {
 
   // Places and neighbours from the battle area.
   plat::GameObject* leader = nullptr;
-  WalkScene(s, [&](plat::GameObject* o) {
+  s.ForEach([&](plat::GameObject* o) {
     auto* mc = o->GetComponent<MobController>();
     if (!leader && mc && mc->typemob == "Necromancer") leader = o;
   });
   se->PersObj = leader;
   for (int i = 0; i < kPartySlots; ++i) {
-    plat::GameObject* place = i == 0 ? leader : FindInScene(s, "MobPlace" + std::to_string(i));
+    plat::GameObject* place = i == 0 ? leader : s.Find("MobPlace" + std::to_string(i));
     if (!place) {
       // No place from the battle area: a row of places left to right.
       place = s.Create("MobPlace" + std::to_string(i));
@@ -275,8 +242,8 @@ PartyScene BuildParty(plat::Scene& s, const PartyLayout& layout) {
   out.info = *info = BuildInfoPanel(s, panel);
 
   // Start order: background, boss cycle, party manager.
-  if (auto* bg = FindComponent<BackChange>(s); bg && !IsPinned(s, bg)) s.PinStart(bg);
-  if (auto* boss = FindComponent<spawnboss>(s); boss && !IsPinned(s, boss)) s.PinStart(boss);
+  s.PinStart(s.FindComponent<BackChange>());
+  s.PinStart(s.FindComponent<spawnboss>());
   s.PinStart(se);
   return out;
 }

@@ -263,6 +263,22 @@ GameObject* Scene::Create(const std::string& name, GameObject* parent) {
   return raw;
 }
 
+void Scene::ForEach(const std::function<void(GameObject*)>& fn) const {
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    fn(o);
+    for (auto& ch : o->children_) walk(ch.get());
+  };
+  for (auto& r : roots_) walk(r.get());
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  ForEach([&](GameObject* o) {
+    if (!found && o->name == name) found = o;
+  });
+  return found;
+}
+
 GameObject* Scene::Canvas() {
   if (!canvas_) {
     canvas_ = Create("Canvas");
@@ -527,7 +543,7 @@ void Engine::Destroy(GameObject* obj, float delay) {
       return;
     }
   }
-  destroyQueue_.emplace_back(obj, delay <= 0 ? -1.0 : Time::timeAsDouble + delay);
+  destroyQueue_.push_back({obj, obj->LifeToken(), delay <= 0 ? -1.0 : Time::timeAsDouble + delay});
 }
 
 void Engine::CollectDestroy(GameObject* obj, std::vector<GameObject*>& out) {
@@ -543,11 +559,6 @@ void Engine::DestroyNow(GameObject* obj) {
     for (auto& c : o->components_)
       if (c->awoken_) c->OnDestroy();
   }
-  // A delayed destroy still queued for one of these (Destroy(obj, t) followed
-  // by Destroy(obj)) must not outlive the object.
-  std::erase_if(destroyQueue_, [&all](const auto& entry) {
-    return std::find(all.begin(), all.end(), entry.first) != all.end();
-  });
   std::unique_ptr<GameObject> holder;
   auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
     for (auto it = v.begin(); it != v.end(); ++it)
@@ -569,19 +580,16 @@ void Engine::DestroyNow(GameObject* obj) {
 }
 
 void Engine::RunDestroys() {
-  std::vector<std::pair<GameObject*, double>> due, keep;
-  for (auto& [o, t] : destroyQueue_) {
-    if (t < 0 || Time::timeAsDouble >= t)
-      due.emplace_back(o, t);
-    else
-      keep.emplace_back(o, t);
+  // An entry's object may be gone already: destroyed twice, inside another
+  // destroyed object, or with the scene it belonged to.
+  std::vector<PendingDestroy> due, keep;
+  for (auto& d : destroyQueue_) {
+    if (d.life.expired()) continue;
+    (d.at < 0 || Time::timeAsDouble >= d.at ? due : keep).push_back(std::move(d));
   }
   destroyQueue_ = std::move(keep);
-  // An object may be queued twice or be inside another queued object.
-  std::vector<std::weak_ptr<int>> tokens;
-  for (auto& [o, t] : due) tokens.push_back(o->LifeToken());
-  for (size_t i = 0; i < due.size(); ++i)
-    if (!tokens[i].expired()) DestroyNow(due[i].first);
+  for (auto& d : due)
+    if (!d.life.expired()) DestroyNow(d.obj);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {
@@ -602,8 +610,7 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
     fn(o);
     for (auto& ch : o->children_) walk(ch.get());
   };
-  if (active_)
-    for (auto& r : active_->roots_) walk(r.get());
+  if (active_) active_->ForEach(fn);
   for (auto& r : persistent_) walk(r.get());
 }
 

@@ -18,6 +18,7 @@
 //   7. routines waiting for the end of the frame
 //   8. deferred destroys, then a scene activation that has been allowed
 // "Scene order" is the order in which components were added.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -244,9 +245,26 @@ class Scene {
   GameObject* CreateUI(const std::string& name, GameObject* parent = nullptr);
   GameObject* Canvas();
 
-  // These components start first, in this order, before the rest.
-  void PinStart(Component* c) { pinned_.push_back(c); }
+  // These components start first, in this order, before the rest. Pinning a
+  // component twice keeps its first place, so builders can each pin what
+  // they rely on.
+  void PinStart(Component* c) {
+    if (c && std::find(pinned_.begin(), pinned_.end(), c) == pinned_.end()) pinned_.push_back(c);
+  }
   const std::vector<Component*>& pinned() const { return pinned_; }
+
+  // Searches of the scene's own objects, active or not (builders use them
+  // before the scene is live).
+  void ForEach(const std::function<void(GameObject*)>& fn) const;
+  GameObject* Find(std::string_view name) const;
+  template <typename T>
+  T* FindComponent() const {
+    T* found = nullptr;
+    ForEach([&](GameObject* o) {
+      if (!found) found = o->GetComponent<T>();
+    });
+    return found;
+  }
 
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
@@ -389,7 +407,12 @@ class Engine {
   std::vector<Component*> pendingStarts_;
   std::vector<std::unique_ptr<struct RoutineRec>> routines_;
   std::vector<std::unique_ptr<struct TimerRec>> timers_;
-  std::vector<std::pair<GameObject*, double>> destroyQueue_;
+  struct PendingDestroy {
+    GameObject* obj;
+    std::weak_ptr<int> life;  // expired: the object went another way first
+    double at;                // < 0: at the end of this frame
+  };
+  std::vector<PendingDestroy> destroyQueue_;
   std::map<std::string, Template> templates_;
   std::shared_ptr<AsyncOperation> pendingLoad_;
   struct InputEvent {

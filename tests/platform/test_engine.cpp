@@ -424,3 +424,30 @@ TEST(TemplateTest, LoadByNameAndEveryTemplateOfOneTypeFromAFolder) {
   EXPECT_FALSE(e.FindTemplate("helm")->Get<Marker>()->started());
 }
 }  // namespace
+
+namespace {
+// A delayed destroy whose object goes another way first must come to
+// nothing: destroyed again at once, or ended with its scene.
+TEST(DestroyQueueTest, EntriesOfObjectsAlreadyGoneComeToNothing) {
+  Engine& e = Engine::Get();
+  e.Reset();
+  GameObject* twice = nullptr;
+  GameObject* withScene = nullptr;
+  e.RegisterScene("one", [&](Scene& s) {
+    twice = s.Create("twice");
+    withScene = s.Create("withScene");
+  });
+  e.RegisterScene("two", [](Scene& s) { s.Create("fresh"); });
+  e.LoadScene("one");
+  Ref<GameObject> twiceRef(twice), sceneRef(withScene);
+  e.Destroy(twice, 0.5f);
+  e.Destroy(twice);
+  e.Destroy(withScene, 0.5f);
+  e.Frame(1.f / 60.f);
+  EXPECT_FALSE(twiceRef);
+  e.LoadScene("two");
+  EXPECT_FALSE(sceneRef);
+  e.RunSeconds(1.f, 1.f / 60.f);
+  EXPECT_NE(e.Find("fresh"), nullptr);
+}
+}  // namespace
