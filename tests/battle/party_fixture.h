@@ -22,6 +22,7 @@
 #include "platform/ui.h"
 #include "save/gamegps.h"
 #include "text/language.h"
+#include "temp_folder.h"
 
 namespace partytest {
 
@@ -37,15 +38,6 @@ inline void ConfigureGame() {
   plat::Config::Set("gameServices.ids", ids);
 }
 
-// A fresh data folder for one test process.
-inline std::string MakeDataDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("boss-party-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
 class PartyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -53,14 +45,12 @@ class PartyTest : public ::testing::Test {
     engine.Reset();
     plat::Random::ClearForced();
     ConfigureGame();
-    dataDir = MakeDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     plat::Os::SetDataDir(dataDir);
     plat::Prefs::Open(dataDir);
     SettingOpen::language = "en";
   }
   void TearDown() override {
     engine.Reset();
-    std::filesystem::remove_all(dataDir);
   }
 
   // The party list alone: no boss fights, so gold only moves by purchases.
@@ -103,7 +93,8 @@ class PartyTest : public ::testing::Test {
   BattleScene battle;
   PartyScene scene;
   spawnenemy* se = nullptr;
-  std::string dataDir;
+  TempFolder tmp_{"boss-party"};
+  std::string dataDir = tmp_.str();
 };
 
 }  // namespace partytest

@@ -14,6 +14,7 @@
 #include "platform/prefs.h"
 #include "save/gamegps.h"
 #include "text/language.h"
+#include "temp_folder.h"
 
 class BootTest : public ::testing::Test {
  protected:
@@ -27,11 +28,6 @@ class BootTest : public ::testing::Test {
     GameGPS::complete = nullptr;
     GameGPS::iAchievement = nullptr;
 
-    dir_ = std::filesystem::temp_directory_path() /
-           ("boss-boot-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     plat::Os::SetDataDir(dir_.string());
     plat::Prefs::Open(dir_.string());
 
@@ -51,8 +47,6 @@ class BootTest : public ::testing::Test {
     plat::Engine::Get().Reset();
     plat::Os::SetLanguageOverride("");
     plat::Os::SetOffline(false);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   static std::string ActiveScene() {
@@ -60,5 +54,6 @@ class BootTest : public ::testing::Test {
     return s ? s->name() : "";
   }
 
-  std::filesystem::path dir_;
+  TempFolder tmp_{"boss-boot"};
+  std::filesystem::path dir_ = tmp_.path();
 };

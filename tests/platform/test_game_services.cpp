@@ -14,6 +14,7 @@
 #include "platform/os.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ class GameServicesTest : public ::testing::Test {
     plat::Engine::Get().Reset();
     plat::MainQueue::Drain();
     GameServices::ResetForTest();
-    dir_ = fs::temp_directory_path() / ("boss-gs-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     plat::Os::SetDataDir(dir_.string());
     plat::Os::SetOffline(false);
     plat::Config::Clear();
@@ -45,8 +42,6 @@ class GameServicesTest : public ::testing::Test {
   void TearDown() override {
     plat::Engine::Get().Reset();
     GameServices::ResetForTest();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   // Signs in with saved games on; returns whether the sign-in succeeded.
@@ -107,7 +102,8 @@ class GameServicesTest : public ::testing::Test {
     return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   }
 
-  fs::path dir_;
+  TempFolder tmp_{"boss-gs"};
+  fs::path dir_ = tmp_.path();
 };
 
 TEST_F(GameServicesTest, SignInFollowsTheSettingAndTheNetwork) {

@@ -6,28 +6,16 @@
 #include "platform/app.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace plat;
 
 namespace {
-// A fresh folder that is removed again when the test ends.
-struct TempFolder {
-  fs::path path;
-  explicit TempFolder(const std::string& name)
-      : path(fs::temp_directory_path() / ("bl-prefs-" + name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 TEST(PrefsTest, SaveAndReopenKeepsValues) {
-  TempFolder tmp("roundtrip");
-  const fs::path& dir = tmp.path;
+  TempFolder tmp("bl-prefs");
+  const fs::path& dir = tmp.path();
   Prefs::Open(dir.string());
   Prefs::SetString("profile", "abc");
   Prefs::SetString("other", "Ünïcode 한국어");
@@ -39,8 +27,8 @@ TEST(PrefsTest, SaveAndReopenKeepsValues) {
 }
 
 TEST(PrefsTest, InterruptedWriteLeavesThePreviousFileReadable) {
-  TempFolder tmp("interrupted");
-  const fs::path& dir = tmp.path;
+  TempFolder tmp("bl-prefs");
+  const fs::path& dir = tmp.path();
   Prefs::Open(dir.string());
   Prefs::SetString("profile", "first");
   ASSERT_TRUE(Prefs::Save());
@@ -53,8 +41,8 @@ TEST(PrefsTest, InterruptedWriteLeavesThePreviousFileReadable) {
 }
 
 TEST(PrefsTest, UnreadableFileIsMovedAsideAndTheBackupUsed) {
-  TempFolder tmp("corrupt");
-  const fs::path& dir = tmp.path;
+  TempFolder tmp("bl-prefs");
+  const fs::path& dir = tmp.path();
   Prefs::Open(dir.string());
   Prefs::SetString("profile", "one");
   ASSERT_TRUE(Prefs::Save());

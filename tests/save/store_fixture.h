@@ -16,6 +16,7 @@
 #include "platform/time.h"
 #include "save/b64x.h"
 #include "save/gamegps.h"
+#include "temp_folder.h"
 
 namespace savetest {
 
@@ -38,21 +39,16 @@ class StoreTest : public ::testing::Test {
     plat::Config::Set("cipher.salt", kSalt);
     plat::Config::Set("cipher.vector", kVector);
     plat::Os::SetCultureOverride("en-US");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bl-save-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    tmp_.Empty();
     plat::Prefs::Open(dir_.string());
     plat::Time::realtimeSinceStartup = 0;
     GameGPS::ReplaceData(DataState{});
   }
   void TearDown() override {
     plat::Prefs::FailBeforeRenameForTest(false);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
-  std::filesystem::path dir_;
+  TempFolder tmp_{"bl-save"};
+  std::filesystem::path dir_ = tmp_.path();
 };
 
 }  // namespace savetest

@@ -20,6 +20,7 @@
 #include "platform/types.h"
 #include "platform/ui.h"
 #include "screens/game_scenes.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ class GameScenesTest : public ::testing::Test {
     plat::Log::SetEcho(false);
     plat::Engine::Get().Reset();
     ASSERT_TRUE(plat::Config::LoadDefaults(plat::Config::DefaultPath()));
-    dir_ = std::filesystem::temp_directory_path() / ("boss-scenes-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
     plat::Os::SetDataDir(dir_.string());
     plat::Os::SetOffline(true);
     plat::Os::SetLanguageOverride("en_US");
@@ -41,11 +39,8 @@ class GameScenesTest : public ::testing::Test {
     plat::Random::Seed(2024);
     RegisterGameScenes();
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  std::filesystem::path dir_;
+  TempFolder tmp_{"boss-scenes"};
+  std::filesystem::path dir_ = tmp_.path();
 };
 
 TEST_F(GameScenesTest, BootLeadsIntoTheGameSceneWhichSavesOnQuitting) {
