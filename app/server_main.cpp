@@ -1,5 +1,6 @@
 // boss-ladder-server: the local services server the game asks for its
 // version text and the server clock.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -15,6 +16,7 @@ const char* kUsage =
     "  --port N        port on 127.0.0.1 (default: services.port of the configuration)\n"
     "  --config FILE   configuration merged over the shipped defaults\n"
     "  --print-port    print the port that would be used and exit\n"
+    "  --clock S       the server clock starts at S seconds since 1970 and runs on\n"
     "  --help          this text\n";
 
 bool ParsePort(const std::string& s, int& out) {
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   std::string config;
   std::string portFlag;
   bool printPort = false;
+  std::string clockFlag;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -37,8 +40,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--print-port") {
       printPort = true;
-    } else if ((a == "--port" || a == "--config") && i + 1 < args.size() && !args[i + 1].empty()) {
-      (a == "--port" ? portFlag : config) = args[++i];
+    } else if ((a == "--port" || a == "--config" || a == "--clock") && i + 1 < args.size() && !args[i + 1].empty()) {
+      (a == "--port" ? portFlag : a == "--config" ? config : clockFlag) = args[++i];
     } else {
       std::fprintf(stderr, "boss-ladder-server: bad argument '%s' (see --help)\n", a.c_str());
       return 2;
@@ -73,6 +76,16 @@ int main(int argc, char** argv) {
 
   boss::ServicesOptions options;
   options.versionText = plat::Config::GetString("version.text", BOSS_VERSION);
+  if (!clockFlag.empty()) {
+    if (clockFlag.size() > 18 || clockFlag.find_first_not_of("0123456789") != std::string::npos) {
+      std::fprintf(stderr, "boss-ladder-server: --clock takes whole seconds since 1970\n");
+      return 2;
+    }
+    // A clock set elsewhere lets a player or a test step the calendar days.
+    const auto offset = std::chrono::seconds(std::stoll(clockFlag)) -
+                        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    options.now = [offset] { return std::chrono::system_clock::now() + offset; };
+  }
   boss::ServicesServer server(options);
   if (server.Start(port) < 0) {
     std::fprintf(stderr, "boss-ladder-server: cannot listen on 127.0.0.1:%d (in use?)\n", port);

@@ -5,6 +5,7 @@
 #include "boot/loader.h"
 #include "boot/version_check.h"
 #include "platform/engine.h"
+#include "progression/time_system.h"
 #include "text/settings_panel.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 void BuildSampleScene(plat::Scene& scene) {
   BuildBattle(scene);
   BuildParty(scene);
+  BuildCalendar(scene);
   BuildSettingsPanel(scene);
 }
 

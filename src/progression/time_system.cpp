@@ -1,0 +1,442 @@
+#include "progression/time_system.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "attributes/runes_script.h"
+#include "battle/hits.h"
+#include "battle/spawnboss.h"
+#include "battle/spawnenemy.h"
+#include "items/inventory.h"
+#include "platform/culture.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "progression/quests.h"
+#include "save/gamegps.h"
+#include "stones/artifacts.h"
+#include "text/language.h"
+#include "text/strscript.h"
+#include "text/untrusted_text.h"
+
+namespace {
+
+// The calendar speaks Russian and English only; the "en" texts are Korean,
+// as the game shipped them. Other codes keep the scene's texts.
+struct RuEn {
+  std::string_view ru, en;
+};
+
+const std::string_view* Pick(const RuEn& t) {
+  if (SettingOpen::language == "ru") return &t.ru;
+  if (SettingOpen::language == "en") return &t.en;
+  return nullptr;
+}
+
+enum class Reward { Gems, Gold, Potion, Points, Relics };
+
+// One calendar day. Gold days show the formatted amount (`caption` empty)
+// and put it between `before` and `after` in the floating text.
+struct Day {
+  Reward kind;
+  int amount;             // gems, points or stones
+  int goldTier;           // gold days: 1, 2 or 3 (howmuchgold, 2, 3)
+  std::string_view potion;
+  RuEn caption;
+  RuEn before, after;     // floating text around the amount (gold days) or whole (others)
+};
+
+constexpr std::array<Day, TimeSystem::kDays> kCalendar{{
+    {Reward::Gems, 25, 0, {}, {"25 кристаллов", "25 다이아"}, {"Получено 25 кристаллов", "25 다이아 획득"}, {}},
+    {Reward::Gold, 0, 1, {}, {}, {"Получено ", ""}, {" золота", " 골드획득"}},
+    {Reward::Potion, 0, 0, "greatbooknecr", {"Зелье", "포션"}, {"Получено великое магическое зелье", "고급 마법 포션 획득"}, {}},
+    {Reward::Points, 1, 0, {}, {"Очко", "포인트"}, {"Получено 1 очко характеристик", "1 특성 포인트 획득"}, {}},
+    {Reward::Relics, 50, 0, {}, {"50 магических камней", "50 마법사의 돌"}, {"Получено 50 магических камней", "50 마법사의 돌 획득"}, {}},
+    {Reward::Gold, 0, 2, {}, {}, {"Получено ", "획득 "}, {" золота", " 골드"}},
+    {Reward::Potion, 0, 0, "greatbookmobs", {"Зелье", "포션"}, {"Получено великое магическое зелье", "고급 마법 포션 획득"}, {}},
+    {Reward::Relics, 70, 0, {}, {"70 магических камней", "70 마법사의 돌"}, {"Получено 70 магических камней", "70 마법사의 돌 획득"}, {}},
+    {Reward::Gems, 35, 0, {}, {"35 кристаллов", "35 다이아"}, {"Получено 35 кристаллов", "35 다이아 획득"}, {}},
+    {Reward::Points, 2, 0, {}, {"2 очка", "2 포인트"}, {"Получено 2 очка характеристик", "2 특성 포인트 획득"}, {}},
+    {Reward::Gold, 0, 3, {}, {}, {"Получено ", "획득 "}, {" золота", " 골드"}},
+    {Reward::Gems, 40, 0, {}, {"40 кристаллов", "40 다이아"}, {"Получено 40 кристаллов", "40 다이아 획득"}, {}},
+    {Reward::Potion, 0, 0, "greatbooknecr", {"Зелье", "포션"}, {"Получено великое магическое зелье", "고급 마법 포션 획득"}, {}},
+    {Reward::Relics, 100, 0, {}, {"100 магических камней", "100 마법사의 돌"}, {"Получено 100 магических камней", "100 마법사의 돌 획득"}, {}},
+}};
+
+// Day 11's Russian floating text prints the plain number, not the suffixed one.
+constexpr int kPlainNumberDay = 11;
+
+constexpr RuEn kDayLabelSuffix{"-й день", " 일"};
+constexpr RuEn kStreakBefore{"<color=white>Вход в игру подряд:</color> ", "<color=white>게임 연속 접속:</color> "};
+constexpr RuEn kStreakAfter{"<color=white> -й день</color>", "<color=white> 일째</color>"};
+constexpr RuEn kClaim{"Получить", "받기"};
+constexpr RuEn kLeft{"<size=28>Осталось:\n</size>", "<size=28>남은시간:\n</size>"};
+constexpr RuEn kHours{"<size=28>ч.</size>", "<size=28>시.</size>"};
+constexpr RuEn kMinutes{"<size=28>мин.</size>", "<size=28>분.</size>"};
+constexpr RuEn kOfflineBefore{"Доход работ, пока вас не было:\n", "오프라인동안 N잡에서 벌어들인 수입:\n"};
+constexpr RuEn kOfflineAfter{" <color=yellow>золота</color>", " <color=yellow>골드</color>"};
+constexpr std::string_view kNetworkError = "<size=23>일시적 네트워크 오류</size>: \n";
+
+constexpr plat::Color kGemColor{0, 1, 1, 1};
+constexpr plat::Color kRewardColor{1, 235.f / 255.f, 4.f / 255.f, 1};
+constexpr int kFloatSize = 80;
+constexpr float kFloatLife = 2.5f;
+
+double GoldOf(int tier) {
+  return tier == 1 ? spawnboss::howmuchgold : tier == 2 ? spawnboss::howmuchgold2 : spawnboss::howmuchgold3;
+}
+
+void SetText(const plat::Ref<plat::Text>& t, const std::string& s) {
+  if (auto* p = t.get()) p->SetText(s);
+}
+
+void SetShown(const plat::Ref<plat::GameObject>& o, bool on) {
+  if (auto* p = o.get()) p->SetActive(on);
+}
+
+void SetInteractable(const plat::Ref<plat::Button>& b, bool on) {
+  if (auto* p = b.get()) p->interactable = on;
+}
+
+std::string TwoDigits(int64_t v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(v));
+  return buf;
+}
+
+// The store has no 64-bit integer; the seconds keep the plain decimal text
+// that SetInt writes, so saves from before 2038 read the same either way.
+int64_t GetInt64(const std::string& key, int64_t def) {
+  if (!GameGPS::HasKey(key)) return def;
+  return TimeSystem::ParseSeconds(GameGPS::GetString(key)).value_or(0);
+}
+
+void SetInt64(const std::string& key, int64_t v) { GameGPS::SetString(key, std::to_string(v)); }
+
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  // Days since 1970-01-01 of a proleptic Gregorian date.
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- parsing
+
+std::optional<int64_t> TimeSystem::ParseSeconds(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (text.empty()) return std::nullopt;
+  std::string_view digits = text;
+  if (digits.front() == '-' || digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);
+  int64_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<int64_t> TimeSystem::ParseDate(std::string_view text) {
+  // yyyy-MM-dd-HH-mm-ss, every field of fixed width.
+  static constexpr int kWidths[6] = {4, 2, 2, 2, 2, 2};
+  if (text.size() != 19) return std::nullopt;
+  int64_t f[6];
+  size_t pos = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (i > 0 && text[pos++] != '-') return std::nullopt;
+    int64_t v = 0;
+    for (int k = 0; k < kWidths[i]; ++k, ++pos) {
+      char c = text[pos];
+      if (c < '0' || c > '9') return std::nullopt;
+      v = v * 10 + (c - '0');
+    }
+    f[i] = v;
+  }
+  static constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (f[0] < 1 || f[1] < 1 || f[1] > 12 || f[2] < 1 || f[2] > kMonthDays[f[1] - 1] || f[3] > 23 || f[4] > 59 ||
+      f[5] > 59)
+    return std::nullopt;
+  const bool leap = (f[0] % 4 == 0 && f[0] % 100 != 0) || f[0] % 400 == 0;
+  if (f[1] == 2 && f[2] == 29 && !leap) return std::nullopt;
+  return DaysFromCivil(f[0], f[1], f[2]) * kDaySeconds + f[3] * 3600 + f[4] * 60 + f[5];
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void TimeSystem::Awake() { lang::ApplyRussianOnlyMap(); }
+
+void TimeSystem::Start() {
+  SetShown(Panel, false);
+  for (int i = 0; i < kDays; ++i) {
+    SetShown(CheckMark[i], false);
+    ischeck[i] = GameGPS::GetBool("ischeck" + std::to_string(i), ischeck[i]);
+  }
+  SetInteractable(ButtonOpen, false);
+  WriteDayCaptions();
+  isinteractable = GameGPS::GetBool("isinteractable", isinteractable);
+  SetShown(RewardPanel, false);
+  savetimereward = GetInt64("savetimereward", savetimereward);
+  countday = GameGPS::GetInt("countday", countday);
+  timeal = GameGPS::GetDouble("timeal", 0);
+  for (int i = 0; i < kDays; ++i)
+    if (ischeck[i]) SetShown(CheckMark[i], true);
+  StartRoutine(CheckOnline());
+}
+
+void TimeSystem::LateUpdate() {
+  if (auto* p = RewardPanel.get(); p && p->activeSelf()) WriteDayCaptions();
+  timeal += static_cast<double>(plat::Time::deltaTime);
+  GameGPS::SetDouble("timeal", timeal);
+}
+
+void TimeSystem::WriteDayCaptions() {
+  for (int k = 0; k < kDays; ++k) {
+    const Day& day = kCalendar[k];
+    if (day.kind == Reward::Gold) {
+      // The amounts follow the boss reward; OpenPanel writes them.
+    } else if (const std::string_view* t = Pick(day.caption)) {
+      SetText(texthow[k], std::string(*t));
+    }
+    if (const std::string_view* suffix = Pick(kDayLabelSuffix)) SetText(daystext[k], std::to_string(k + 1) + std::string(*suffix));
+  }
+}
+
+// ---------------------------------------------------------------- the check
+
+plat::Routine TimeSystem::CheckOnline() {
+  plat::AsyncResult<plat::HttpResult> dateAnswer, secondsAnswer;
+  plat::HttpGet(plat::ServiceUrl("/timegame.php"), [dateAnswer](plat::HttpResult r) { dateAnswer.Set(std::move(r)); });
+  co_await plat::WaitFor(dateAnswer);
+  plat::HttpGet(plat::ServiceUrl("/timehour.php"),
+                [secondsAnswer](plat::HttpResult r) { secondsAnswer.Set(std::move(r)); });
+  co_await plat::WaitFor(secondsAnswer);
+  const plat::HttpResult& r1 = dateAnswer.Value();
+  const plat::HttpResult& r2 = secondsAnswer.Value();
+
+  plat::Log::Info("time server date: " + text::Untrusted(r1.body));
+  if (!r1.ok) {
+    plat::Log::Warning("time server unreachable: " + text::Untrusted(r1.error));
+    SetText(Text, std::string(kNetworkError) + text::Untrusted(r1.error));
+    co_return;
+  }
+  std::optional<int64_t> seconds = r2.ok ? ParseSeconds(r2.body) : std::nullopt;
+  if (!seconds) {
+    plat::Log::Warning(r2.ok ? "time server seconds are not a number: \"" + text::Untrusted(r2.body) + "\""
+                             : "time server seconds unavailable: " + text::Untrusted(r2.error));
+    co_return;
+  }
+  time = r1.body;
+  timesec = timereward = r2.body;
+  const int64_t n = *seconds;
+
+  // Offline income.
+  antime = static_cast<double>(n) - timeal;
+  timeal = static_cast<double>(n);
+  const std::string previous = GameGPS::GetString("time", "");
+  if (!previous.empty()) {
+    auto from = ParseDate(previous), to = ParseDate(time);
+    if (from && to) {
+      int64_t away = *to - *from;
+      const bool negative = away < 0;
+      if (negative) away = -away;
+      plat::Log::Info("away since the last check: " + std::string(negative ? "-" : "") + std::to_string(away / 86400) +
+                      " d " + std::to_string(away / 3600 % 24) + " h " + std::to_string(away / 60 % 60) + " min " +
+                      std::to_string(away % 60) + " s");
+    }
+    // A clock set back, a corrupt stored time or one beyond every bound
+    // pays nothing rather than taking gold away.
+    if (!std::isfinite(antime) || antime < 0) antime = 0;
+    if (antime > kMaxAwaySeconds) antime = kMaxAwaySeconds;
+    doxod = Quests::oversum / 1.9 * antime;
+    if (doxod > 0) {
+      if (const std::string_view* before = Pick(kOfflineBefore)) {
+        std::string caption(*before);
+        StrScript::AppendNumber(caption, doxod, true);
+        caption += *Pick(kOfflineAfter);
+        SetText(Text, caption);
+      }
+    }
+    offlineOpen = doxod > 0;
+  } else {
+    offlineOpen = false;
+  }
+  SetShown(Panel, offlineOpen);
+  GameGPS::SetString("time", time);
+
+  // The calendar.
+  auto d = [&] { return n - savetimereward; };
+  if (d() >= kDaySeconds && d() <= kTwoDaysSeconds) {
+    if (d() > kDaySeconds) {
+      ++countday;
+      savetimereward = n;
+      SetInt64("savetimereward", savetimereward);
+      OpenPanel();
+      Notifications::SendNotificationDaily();
+    }
+    SetClaimState();
+    SetStreakCaption();
+  }
+  if (d() < kDaySeconds) {
+    SetClaimState();
+    SetStreakCaption();
+  }
+  if (countday == kDays + 1) {
+    countday = 1;
+    SetStreakCaption();
+    isinteractable = true;
+    ClearMarks();
+    WriteMarks();
+  }
+  if (d() > kTwoDaysSeconds) {
+    countday = 1;
+    SetStreakCaption();
+    isinteractable = true;
+    savetimereward = n;
+    SetInt64("savetimereward", savetimereward);
+    SetInteractable(Button, true);
+    ClearMarks();
+    WriteMarks();
+    OpenPanel();
+    Notifications::SendNotificationDaily();
+  }
+  if (!ClaimableDay()) {
+    plat::Log::Warning("calendar day " + std::to_string(countday) + " is outside 1..14: no claim");
+    isinteractable = false;
+    SetInteractable(Button, false);
+  }
+  SetInteractable(ButtonOpen, true);
+  GameGPS::SetInt("countday", countday);
+  GameGPS::SetBool("isinteractable", isinteractable);
+  SetClaimCaption(d());
+}
+
+void TimeSystem::SetClaimState() {
+  // Day 15 only passes through here before it wraps to day 1: its mark is unset.
+  bool claimed = countday == 0 || (ClaimableDay() && ischeck[countday - 1]);
+  if (countday < 0 || countday > kDays + 1) claimed = true;
+  isinteractable = !claimed;
+  SetInteractable(Button, !claimed);
+}
+
+void TimeSystem::SetStreakCaption() {
+  if (const std::string_view* before = Pick(kStreakBefore))
+    SetText(RewardText, std::string(*before) + std::to_string(countday) + std::string(*Pick(kStreakAfter)));
+}
+
+void TimeSystem::SetClaimCaption(int64_t d) {
+  auto* button = Button.get();
+  if (button ? button->interactable : isinteractable) {
+    if (const std::string_view* t = Pick(kClaim)) SetText(ButtonRewardText, std::string(*t));
+    return;
+  }
+  const int64_t left = kDaySeconds - d;
+  // The components of the time left, as a clock shows them.
+  const int64_t magnitude = left < 0 ? -left : left;
+  const int64_t hours = magnitude / 3600 % 24, minutes = magnitude / 60 % 60;
+  plat::Log::Info("next calendar day in " + TwoDigits(hours) + ":" + TwoDigits(minutes));
+  if (const std::string_view* t = Pick(kLeft))
+    SetText(ButtonRewardText, std::string(*t) + TwoDigits(hours) + std::string(*Pick(kHours)) + TwoDigits(minutes) +
+                                  std::string(*Pick(kMinutes)));
+}
+
+void TimeSystem::ClearMarks() {
+  for (int i = 0; i < kDays; ++i) {
+    SetShown(CheckMark[i], false);
+    ischeck[i] = false;
+  }
+}
+
+void TimeSystem::WriteMarks() {
+  for (int i = 0; i < kDays; ++i) GameGPS::SetBool("ischeck" + std::to_string(i), ischeck[i]);
+}
+
+// ---------------------------------------------------------------- panels
+
+void TimeSystem::OpenPanel() {
+  SetText(texthow[1], StrScript::StringTransformation(spawnboss::howmuchgold));
+  SetText(texthow[5], StrScript::StringTransformation(spawnboss::howmuchgold2));
+  SetText(texthow[10], StrScript::StringTransformation(spawnboss::howmuchgold3));
+  clear = {1, 1, 1, 0.35f};
+  clear1 = {1, 1, 1, 1};
+  for (int k = 0; k < kDays; ++k) {
+    const plat::Color c = k == countday - 1 ? clear1 : clear;
+    if (auto* img = ImgReward[k].get()) img->color = c;
+    if (auto* t = texthow[k].get()) t->color = c;
+    if (auto* t = textday[k].get()) t->color = c;
+  }
+  SetShown(RewardPanel, true);
+}
+
+void TimeSystem::GetReward() {
+  // The button's state lags a frame behind; a second click, or a day that a
+  // damaged save puts outside the calendar, claims nothing.
+  if (!ClaimableDay() || ischeck[countday - 1] || !isinteractable) return;
+  const int index = countday - 1;
+  SetShown(CheckMark[index], true);
+  ischeck[index] = true;
+
+  const Day& day = kCalendar[index];
+  std::string floating;
+  const RuEn* whole = &day.before;
+  switch (day.kind) {
+    case Reward::Gems:
+      spawnboss::gems += day.amount;
+      break;
+    case Reward::Gold: {
+      const double gold = GoldOf(day.goldTier);
+      spawnboss::coins += gold;
+      if (const std::string_view* before = Pick(day.before)) {
+        floating = std::string(*before);
+        if (SettingOpen::language == "ru" && countday == kPlainNumberDay)
+          floating += plat::Culture::Format(gold, "#");
+        else
+          StrScript::AppendNumber(floating, gold, true);
+        floating += *Pick(day.after);
+      }
+      whole = nullptr;
+      break;
+    }
+    case Reward::Potion:
+      Inventory::AddItem(std::string(day.potion), 1);
+      break;
+    case Reward::Points:
+      RunesScript::point += day.amount;
+      RunesScript::achivpoint += day.amount;
+      spawnenemy::talachiev += day.amount;
+      break;
+    case Reward::Relics:
+      Artifacts::relics += day.amount;
+      break;
+  }
+  if (whole) {
+    if (const std::string_view* t = Pick(*whole)) floating = std::string(*t);
+  }
+  if (!floating.empty()) {
+    const plat::Vec3 at = WhatAddHit ? WhatAddHit->position() : plat::Vec3{};
+    Hits::AddSmth(at, floating, day.kind == Reward::Gems ? kGemColor : kRewardColor, kFloatSize, kFloatLife);
+  }
+
+  SetInteractable(Button, false);
+  isinteractable = false;
+  GameGPS::SetBool("isinteractable", isinteractable);
+  WriteMarks();
+  SetShown(RewardPanel, false);
+}
+
+void TimeSystem::ExitButton() { SetShown(RewardPanel, false); }
+
+void TimeSystem::CollectGold() {
+  spawnboss::coins += TakeOfflineIncome();
+  SetShown(Panel, false);
+}
