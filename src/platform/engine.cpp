@@ -435,8 +435,11 @@ void Engine::Frame(float dt) {
   inFrame_ = true;
   Time::deltaTime = dt;
   Time::timeAsDouble += dt;
+  // The single-precision views are taken from the double clock, never
+  // summed themselves: a float sum of 1/60 s steps loses seconds within an
+  // hour and stops advancing after a few days.
   Time::time = static_cast<float>(Time::timeAsDouble);
-  Time::realtimeSinceStartup += dt;
+  Time::realtimeSinceStartup = Time::time;
   Time::frameCount += 1;
   MainQueue::Drain();
   RunPendingStarts();

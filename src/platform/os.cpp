@@ -62,9 +62,9 @@ std::string Os::LanguageFromLocale(const std::string& posixName) {
 
 std::string Os::SystemLanguage() {
   std::string src = g_langOverride.empty() ? EnvFirst({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) : g_langOverride;
-  // No language at all (unset, C or POSIX locale) is the C locale's English,
-  // not a foreign language: a desktop started that way should read English.
-  if (src.empty()) return "English";
+  // No language at all (unset, C or POSIX locale) is no language: the game
+  // keeps its scene texts until the player picks one.
+  if (src.empty()) return "Unknown";
   // Accept plain language names too (--lang Korean).
   static const char* names[] = {"Russian", "Ukrainian", "Belarusian", "English", "Korean", "Japanese",
                                 "ChineseTraditional", "ChineseSimplified", "Spanish", "German", "French"};

@@ -10,7 +10,7 @@ class Os {
   // The operating-system language as a name ("Russian", "English", "Korean",
   // "Japanese", "ChineseTraditional", "ChineseSimplified", "Spanish", "German",
   // "Ukrainian", "Belarusian", "French", ..., "Unknown"), from an override
-  // (--lang) or LANGUAGE, LC_ALL, LC_MESSAGES, LANG; "English" when none is
+  // (--lang) or LANGUAGE, LC_ALL, LC_MESSAGES, LANG; "Unknown" when none is
   // set (or only the C/POSIX locale).
   static std::string SystemLanguage();
   static void SetLanguageOverride(const std::string& posixName);

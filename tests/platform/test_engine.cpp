@@ -275,6 +275,17 @@ TEST_F(EngineTest, RepeatingTimerFirstDelayIntervalAndCancel) {
 
 // --------------------------------------------------------------- animation
 
+TEST_F(EngineTest, SinglePrecisionClockKeepsMovingAfterDaysOfPlay) {
+  // Six days in, a 1/60 s step is below half a float's resolution: the
+  // views must still move with the double clock.
+  const double sixDays = 6 * 86400.0;
+  Time::timeAsDouble = sixDays;
+  Time::time = Time::realtimeSinceStartup = static_cast<float>(sixDays);
+  e.RunFrames(60, kStep);
+  EXPECT_NEAR(Time::realtimeSinceStartup, sixDays + 1, 0.07);
+  EXPECT_NEAR(Time::time, sixDays + 1, 0.07);
+}
+
 TEST_F(EngineTest, PendingTriggerDoesNotRestartTheClipAndClipEventsFire) {
   int deaths = 0;
   Animator* anim = nullptr;

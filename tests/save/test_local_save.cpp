@@ -5,6 +5,7 @@
 
 #include "platform/cipher.h"
 #include "platform/config.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/aes.h"
@@ -110,6 +111,15 @@ TEST_F(StoreTest, EachSaveAddsTheTimeSinceThePreviousOne) {
   ReopenPrefs(dir_);
   GameGPS::LoadLocal();
   EXPECT_EQ(GameGPS::data.realtimeSinceStartup, 120.f);
+}
+
+TEST_F(StoreTest, AnHourOfFramesStoresAnHourOfPlayTime) {
+  plat::Engine& e = plat::Engine::Get();
+  e.Reset();
+  ASSERT_TRUE(GameGPS::Save());  // the count starts here
+  e.RunSeconds(3600.f, 1.f / 60.f);
+  ASSERT_TRUE(GameGPS::Save());
+  EXPECT_NEAR(GameGPS::data.realtimeSinceStartup, 3600.0, 0.1);
 }
 
 TEST_F(StoreTest, MissingProfileLeavesTheStoreAndLogsNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/os.h"
@@ -53,6 +54,50 @@ TEST(LanguageMaps, ApplyWritesOnlyOnAMatch) {
   plat::Os::SetLanguageOverride("ko_KR");
   EXPECT_EQ(lang::ApplyRussianOnlyMap(), "kr");
   EXPECT_EQ(SettingOpen::language, "kr");
+}
+
+// The locale variables as a desktop session hands them over; each case sets
+// the ones it names and clears the rest.
+TEST(LanguageMaps, TheEnvironmentGivesTheCodeAndNoLanguageGivesNone) {
+  struct EnvCase {
+    const char* language;
+    const char* lcAll;
+    const char* lang;
+    const char* code;
+  };
+  const EnvCase cases[] = {
+      {nullptr, nullptr, nullptr, ""},
+      {nullptr, nullptr, "C", ""},
+      {nullptr, nullptr, "POSIX", ""},
+      {nullptr, nullptr, "C.UTF-8", ""},
+      {"C", "POSIX", "C", ""},
+      {nullptr, nullptr, "ru_RU.UTF-8", "ru"},
+      {nullptr, nullptr, "en_GB.UTF-8", "en"},
+      {"ko:en", nullptr, "en_US.UTF-8", "kr"},
+      {nullptr, "de_DE.UTF-8", "C", "ge"},
+  };
+  const char* saved = std::getenv("LANG");
+  std::string savedLang = saved ? saved : "";
+  plat::Os::SetLanguageOverride("");
+  auto put = [](const char* name, const char* value) {
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + (c.lcAll ? c.lcAll : "-") + " " +
+                 (c.lang ? c.lang : "-"));
+    put("LANGUAGE", c.language);
+    put("LC_ALL", c.lcAll);
+    put("LANG", c.lang);
+    SettingOpen::language.clear();
+    EXPECT_EQ(lang::ApplyFullMap(), c.code);
+    EXPECT_EQ(SettingOpen::language, c.code);
+  }
+  unsetenv("LANGUAGE");
+  unsetenv("LC_ALL");
+  put("LANG", saved ? savedLang.c_str() : nullptr);
 }
 
 TEST(LanguageCode, SelectionRuleIsExactAndUnsetMatchesNothing) {
