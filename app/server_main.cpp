@@ -48,10 +48,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!plat::Config::LoadDefaults(plat::Config::DefaultPath()))
-    std::fprintf(stderr, "boss-ladder-server: shipped configuration missing or broken; using built-in defaults\n");
-  if (!config.empty() && !plat::Config::Merge(config)) {
-    std::fprintf(stderr, "boss-ladder-server: cannot read configuration %s\n", config.c_str());
+  std::string why;
+  if (!plat::Config::LoadDefaults(plat::Config::DefaultPath(), &why))
+    std::fprintf(stderr, "boss-ladder-server: shipped configuration unusable (%s); using built-in defaults\n",
+                 why.c_str());
+  if (!config.empty() && !plat::Config::Merge(config, &why)) {
+    std::fprintf(stderr, "boss-ladder-server: cannot read configuration: %s\n", why.c_str());
     return 2;
   }
   int port = 0;

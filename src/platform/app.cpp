@@ -8,6 +8,7 @@
 
 #include "platform/config.h"
 #include "platform/engine.h"
+#include "platform/folder_lock.h"
 #include "platform/http.h"
 #include "platform/main_queue.h"
 #include "platform/log.h"
@@ -111,10 +112,11 @@ std::optional<AppOptions> ParseArgs(const std::vector<std::string>& args, std::s
 
 bool ApplyOptions(const AppOptions& o) {
   namespace fs = std::filesystem;
-  if (!Config::LoadDefaults(Config::DefaultPath()))
-    std::fprintf(stderr, "boss-ladder: shipped configuration missing or broken; using built-in defaults\n");
-  if (!o.config.empty() && !Config::Merge(o.config)) {
-    std::fprintf(stderr, "boss-ladder: cannot read configuration %s\n", o.config.c_str());
+  std::string why;
+  if (!Config::LoadDefaults(Config::DefaultPath(), &why))
+    std::fprintf(stderr, "boss-ladder: shipped configuration unusable (%s); using built-in defaults\n", why.c_str());
+  if (!o.config.empty() && !Config::Merge(o.config, &why)) {
+    std::fprintf(stderr, "boss-ladder: cannot read configuration: %s\n", why.c_str());
     return false;
   }
   if (!o.dataDir.empty()) Os::SetDataDir(o.dataDir);
@@ -123,6 +125,12 @@ bool ApplyOptions(const AppOptions& o) {
   if (ec) {
     std::fprintf(stderr, "boss-ladder: cannot create data folder %s: %s\n", Os::DataDir().c_str(),
                  ec.message().c_str());
+    return false;
+  }
+  // Before anything is written there: a second game on this folder stops
+  // here and leaves the first one's files alone.
+  if (!FolderLock::Acquire(Os::DataDir(), &why)) {
+    std::fprintf(stderr, "boss-ladder: %s\n", why.c_str());
     return false;
   }
   if (!Log::OpenFile(Os::DataDir() + "/log.txt"))

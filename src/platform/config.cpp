@@ -1,9 +1,10 @@
 #include "platform/config.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/json_read.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 
 namespace plat {
 namespace {
@@ -22,32 +23,41 @@ void MergeInto(nlohmann::json& dst, const nlohmann::json& src) {
   }
 }
 
-bool ReadJson(const std::string& path, nlohmann::json& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("config: cannot open " + path);
-    return false;
+// Reads one configuration file. The reason of a failure goes to `error`
+// when the caller reports it itself, else to the log: one line either way.
+bool ReadJson(const std::string& path, nlohmann::json& out, std::string* error) {
+  std::string why;
+  auto text = ReadFile(path);
+  std::optional<nlohmann::json> j;
+  if (!text)
+    why = "cannot open " + path;
+  else if (!(j = ParseJsonLimited(*text, &why)))
+    why = path + " is refused: " + why;
+  else if (!j->is_object())
+    why = path + " is not a JSON object";
+  if (why.empty()) {
+    out = std::move(*j);
+    return true;
   }
-  out = nlohmann::json::parse(in, nullptr, false);
-  if (out.is_discarded() || !out.is_object()) {
-    Log::Error("config: " + path + " is not a JSON object; ignored");
-    return false;
-  }
-  return true;
+  if (error)
+    *error = why;
+  else
+    Log::Error("config: " + why + "; ignored");
+  return false;
 }
 }  // namespace
 
-bool Config::LoadDefaults(const std::string& path) {
+bool Config::LoadDefaults(const std::string& path, std::string* error) {
   nlohmann::json j;
-  if (!ReadJson(path, j)) return false;
+  if (!ReadJson(path, j, error)) return false;
   Root() = nlohmann::json::object();
   MergeInto(Root(), j);
   return true;
 }
 
-bool Config::Merge(const std::string& path) {
+bool Config::Merge(const std::string& path, std::string* error) {
   nlohmann::json j;
-  if (!ReadJson(path, j)) return false;
+  if (!ReadJson(path, j, error)) return false;
   MergeInto(Root(), j);
   return true;
 }

@@ -10,10 +10,12 @@ namespace plat {
 
 class Config {
  public:
-  // Loads the shipped defaults; returns false (and logs) when unreadable.
-  static bool LoadDefaults(const std::string& path);
-  // Merges a user file over what is loaded; false (and logs) on failure.
-  static bool Merge(const std::string& path);
+  // Loads the shipped defaults; returns false when unreadable, with the
+  // reason in `error` or, without one, in the log. A file that is not JSON,
+  // not an object or nested deeper than plat::kMaxJsonDepth is unreadable.
+  static bool LoadDefaults(const std::string& path, std::string* error = nullptr);
+  // Merges a user file over what is loaded; false on failure, as above.
+  static bool Merge(const std::string& path, std::string* error = nullptr);
   static void MergeJson(const nlohmann::json& j);
   static void Clear();
 

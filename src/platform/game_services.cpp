@@ -9,6 +9,7 @@
 #include "platform/cipher.h"
 #include "platform/config.h"
 #include "platform/engine.h"
+#include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/os.h"
@@ -84,11 +85,9 @@ std::string PathIn(const std::string& file) { return (fs::path(GameServices::Fol
 json ReadObject(const std::string& path) {
   auto text = ReadFile(path);
   if (!text) return json::object();
-  json j = json::parse(*text, nullptr, false);
-  if (j.is_object()) return j;
-  std::error_code ec;
-  fs::rename(path, path + ".unreadable", ec);
-  Log::Error("game services: " + path + " is unreadable; moved to " + path + ".unreadable");
+  auto j = ParseJsonLimited(*text);
+  if (j && j->is_object()) return std::move(*j);
+  MoveAside(path, "game services:");
   return json::object();
 }
 
@@ -145,7 +144,7 @@ struct Version {
 
 bool ReadVersion(const std::string& path, Version& v) {
   auto text = ReadFile(path);
-  json j = text ? json::parse(*text, nullptr, false) : json();
+  json j = text ? ParseJsonLimited(*text).value_or(json()) : json();
   if (j.is_object() && j.contains("playedTimeMs") && j["playedTimeMs"].is_number_integer() &&
       j.contains("description") && j["description"].is_string() && j.contains("data") && j["data"].is_string() &&
       cipher::Base64Decode(j["data"].get<std::string>(), v.data)) {
@@ -154,9 +153,7 @@ bool ReadVersion(const std::string& path, Version& v) {
     v.description = j["description"].get<std::string>();
     return true;
   }
-  std::error_code ec;
-  fs::rename(path, path + ".unreadable", ec);
-  Log::Error("game services: saved game " + path + " is unreadable; moved to " + path + ".unreadable");
+  MoveAside(path, "game services: saved game");
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_read.h"
 #include "save/aes.h"
 #include "save/b64x.h"
 #include "save/gamegps.h"
@@ -81,26 +82,6 @@ void AppendString(std::string& out, const std::string& s) {
   out += '"';
 }
 
-// Deepest nesting of arrays and objects, strings skipped.
-int Depth(const std::string& json) {
-  int depth = 0, deepest = 0;
-  bool inString = false;
-  for (size_t i = 0; i < json.size(); ++i) {
-    char c = json[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
 bool Fail(std::string& error, const char* why) {
   error = why;
   return false;
@@ -137,12 +118,9 @@ std::string Json(const DataState& state) {
 
 bool ParseJson(const std::string& json, DataState& out, std::string& error) {
   try {
-    if (Depth(json) > kMaxDepth) return Fail(error, "JSON nested too deeply");
-    // The JSON reader would take a NUL for the end of the text and ignore
-    // whatever follows it.
-    if (json.find('\0') != std::string::npos) return Fail(error, "JSON holds a NUL character");
-    auto j = nlohmann::json::parse(json, nullptr, false);
-    if (j.is_discarded()) return Fail(error, "not JSON");
+    auto parsed = plat::ParseJsonLimited(json, &error);
+    if (!parsed) return false;
+    const nlohmann::json& j = *parsed;
     if (!j.is_object()) return Fail(error, "JSON is not an object");
     DataState state;
     if (auto it = j.find("realtimeSinceStartup"); it != j.end()) {

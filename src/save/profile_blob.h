@@ -12,8 +12,7 @@ namespace ProfileBlob {
 // reads back as the same float.
 std::string Json(const DataState& state);
 // Reads a DataState JSON and masks every value. Rejects nesting deeper than
-// kMaxDepth; never throws.
-constexpr int kMaxDepth = 64;
+// plat::kMaxJsonDepth; never throws.
 bool ParseJson(const std::string& json, DataState& out, std::string& error);
 
 bool Write(const DataState& state, const std::string& password, std::string& blob, std::string& error);
