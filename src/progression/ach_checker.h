@@ -1,6 +1,6 @@
 #pragma once
-// AchChecker: missions and platform achievements, checked at every boss
-// spawn. The missions' issue fills in the check.
+// AchChecker: reports the platform achievements and the leaderboard score
+// at every boss spawn (the boss cycle on the same object calls it).
 #include "platform/engine.h"
 
 class AchChecker : public plat::Component {

@@ -5,6 +5,7 @@
 #include "boot/loader.h"
 #include "boot/version_check.h"
 #include "platform/engine.h"
+#include "progression/acvivments.h"
 #include "progression/time_system.h"
 #include "text/settings_panel.h"
 
@@ -19,6 +20,7 @@ void BuildSampleScene(plat::Scene& scene) {
   BuildBattle(scene);
   BuildParty(scene);
   BuildCalendar(scene);
+  BuildMissions(scene);
   BuildSettingsPanel(scene);
 }
 
