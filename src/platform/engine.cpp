@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 #include "platform/anim.h"
 #include "platform/camera.h"
@@ -65,6 +66,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (registered_) Engine::Get().Refresh(this);
   if (object_ && object_->live_ && object_->activeInHierarchy()) {
     if (on)
       OnEnable();
@@ -76,7 +78,7 @@ void Component::SetEnabled(bool on) {
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 std::string Component::str() const {
-  return (object_ ? object_->name : std::string("null")) + " (" + TypeName() + ")";
+  return (object_ ? object_->name.str() : std::string("null")) + " (" + TypeName() + ")";
 }
 
 uint64_t Component::StartRoutine(Routine r) { return Engine::Get().AddRoutine(this, r.Release()); }
@@ -91,9 +93,30 @@ uint64_t Component::Invoke(std::function<void()> fn, float delay) {
 void Component::CancelInvoke(uint64_t id) { Engine::Get().CancelTimer(this, id); }
 void Component::CancelInvoke() { Engine::Get().CancelTimers(this); }
 
+// -------------------------------------------------------------- ObjectLabel
+
+ObjectLabel::ObjectLabel(GameObject* owner, bool isTag, std::string text)
+    : owner_(owner), isTag_(isTag), text_(std::move(text)) {
+  Engine::Get().IndexLabel(isTag_, text_, owner_);
+}
+
+ObjectLabel::~ObjectLabel() { Engine::Get().UnindexLabel(isTag_, text_, owner_); }
+
+ObjectLabel& ObjectLabel::operator=(std::string text) {
+  if (text == text_) return *this;
+  Engine& e = Engine::Get();
+  e.UnindexLabel(isTag_, text_, owner_);
+  text_ = std::move(text);
+  e.IndexLabel(isTag_, text_, owner_);
+  return *this;
+}
+
+std::ostream& operator<<(std::ostream& os, const ObjectLabel& l) { return os << l.str(); }
+
 // --------------------------------------------------------------- GameObject
 
-GameObject::GameObject(std::string n) : name(std::move(n)), life_(std::make_shared<int>(0)) {}
+GameObject::GameObject(std::string n)
+    : name(this, false, std::move(n)), tag(this, true, std::string()), life_(std::make_shared<int>(0)) {}
 
 GameObject::~GameObject() {
   life_.reset();
@@ -106,17 +129,21 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool on) {
   if (active_ == on) return;
-  bool was = activeInHierarchy();
+  bool was = inHierarchy_;
   active_ = on;
+  RefreshHierarchy();
   NotifyActiveChanged(was);
+}
+
+void GameObject::RefreshHierarchy() {
+  bool now = active_ && (!parent_ || parent_->inHierarchy_);
+  if (now == inHierarchy_) return;
+  inHierarchy_ = now;
+  for (auto& c : components_)
+    if (c->registered_) Engine::Get().Refresh(c.get());
+  for (auto& ch : children_) ch->RefreshHierarchy();
 }
 
 void GameObject::NotifyActiveChanged(bool wasActive) {
@@ -201,6 +228,7 @@ GameObject* GameObject::AddChild(const std::string& childName) {
   raw->parent_ = this;
   raw->scene_ = scene_;
   raw->isUI = isUI;
+  raw->inHierarchy_ = inHierarchy_;
   children_.push_back(std::move(child));
   raw->live_ = live_;
   return raw;
@@ -239,6 +267,7 @@ void GameObject::SetParent(GameObject* newParent) {
   } else if (scene_) {
     scene_->roots_.push_back(std::move(self));
   }
+  RefreshHierarchy();
   SetPosition(world);
 }
 
@@ -311,7 +340,7 @@ void Engine::Reset() {
   routines_.clear();
   timers_.clear();
   components_.clear();
-  animators_.clear();
+  for (auto& l : runLists_) l.items.clear();
   pendingStarts_.clear();
   destroyQueue_.clear();
   Camera::main = nullptr;
@@ -359,7 +388,7 @@ std::vector<Component*> Engine::Awaken(const std::vector<GameObject*>& roots) {
     c->Awake();
   }
   for (Component* c : order)
-    if (c->enabled_ && c->object_->activeInHierarchy()) c->OnEnable();
+    if (c->enabled_ && c->object_->inHierarchy_) c->OnEnable();
   return order;
 }
 
@@ -388,9 +417,10 @@ void Engine::ActivateScene(const std::string& name) {
   for (auto& r : s->roots_) roots.push_back(r.get());
   std::vector<Component*> order = Awaken(roots);
   // Starts: pinned first, then scene order; every component, shown or not.
-  auto start = [](Component* c) {
+  auto start = [this](Component* c) {
     if (c->started_) return;
     c->started_ = true;
+    Refresh(c);
     c->Start();
   };
   for (Component* c : s->pinned_) start(c);
@@ -401,17 +431,65 @@ void Engine::ActivateScene(const std::string& name) {
 }
 
 void Engine::Register(Component* c) {
-  if (std::find(components_.begin(), components_.end(), c) != components_.end()) return;
+  if (c->registered_) return;
+  c->registered_ = true;
+  c->seq_ = nextSeq_++;
+  if (dynamic_cast<Animator*>(c)) c->phases_ |= kPhaseAnimation;
   components_.push_back(c);
-  if (auto* a = dynamic_cast<Animator*>(c)) animators_.push_back(a);
+  Refresh(c);
 }
 
 void Engine::Unregister(Component* c) {
+  if (!c->registered_) return;
+  c->registered_ = false;
+  Refresh(c);
   auto it = std::find(components_.begin(), components_.end(), c);
   if (it != components_.end()) *it = nullptr;  // compacted after the frame
-  if (auto* a = dynamic_cast<Animator*>(c))
-    std::replace(animators_.begin(), animators_.end(), a, static_cast<Animator*>(nullptr));
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Engine::Refresh(Component* c) {
+  const GameObject* o = c->object_;
+  bool runs = c->registered_ && c->started_ && c->enabled_ && o && !o->pendingDestroy_ && o->inHierarchy_;
+  uint8_t want = runs ? c->phases_ : 0;
+  if (want == c->listed_) return;
+  static constexpr uint8_t kBits[kRunLists] = {kPhaseUpdate, kPhaseLateUpdate, kPhaseAnimation};
+  auto bySeq = [](const Component* a, uint64_t seq) { return a->seq_ < seq; };
+  for (int i = 0; i < kRunLists; ++i) {
+    if (((want ^ c->listed_) & kBits[i]) == 0) continue;
+    RunList& l = runLists_[i];
+    auto it = std::lower_bound(l.items.begin(), l.items.end(), c->seq_, bySeq);
+    if (want & kBits[i])
+      l.items.insert(it, c);
+    else if (it != l.items.end() && *it == c)
+      l.items.erase(it);
+    ++l.edits;
+  }
+  c->listed_ = want;
+}
+
+template <typename Step>
+void Engine::RunPass(int which, Step step) {
+  // Components registered from here on wait for the next frame, as before
+  // the lists existed: the pass ends at the first of them.
+  const uint64_t boundary = nextSeq_;
+  RunList& l = runLists_[which];
+  uint64_t seen = l.edits, last = 0;
+  size_t i = 0;
+  for (;;) {
+    if (l.edits != seen) {
+      // A step changed the list: resume right after the last component run.
+      seen = l.edits;
+      i = static_cast<size_t>(std::upper_bound(l.items.begin(), l.items.end(), last,
+                                               [](uint64_t seq, const Component* c) { return seq < c->seq_; }) -
+                              l.items.begin());
+    }
+    if (i >= l.items.size()) return;
+    Component* c = l.items[i++];
+    if (c->seq_ >= boundary) return;
+    last = c->seq_;
+    step(c);
+  }
 }
 
 void Engine::QueueStart(Component* c) {
@@ -427,6 +505,7 @@ void Engine::RunPendingStarts() {
   for (Component* c : now) {
     if (!c || c->started_ || c->object_->pendingDestroy_) continue;
     c->started_ = true;
+    Refresh(c);
     c->Start();
   }
 }
@@ -444,25 +523,14 @@ void Engine::Frame(float dt) {
   MainQueue::Drain();
   RunPendingStarts();
   RunInput();
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enabled_ && !c->object_->pendingDestroy_ && c->object_->activeInHierarchy())
-      c->Update();
-  }
+  RunPass(kUpdateList, [](Component* c) { c->Update(); });
   RunTimers();
   RunRoutines(false);
   RunAnimation();
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enabled_ && !c->object_->pendingDestroy_ && c->object_->activeInHierarchy())
-      c->LateUpdate();
-  }
+  RunPass(kLateUpdateList, [](Component* c) { c->LateUpdate(); });
   RunRoutines(true);
   RunDestroys();
   components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-  animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
   if (pendingLoad_ && pendingLoad_->allowSceneActivation) {
     auto op = pendingLoad_;
     pendingLoad_.reset();
@@ -524,6 +592,7 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, GameObject* parent) {
     raw->parent_ = parent;
     raw->SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(obj));
+    raw->RefreshHierarchy();
   } else {
     raw->SetSceneRecursive(active_.get());
     active_->roots_.push_back(std::move(obj));
@@ -540,13 +609,20 @@ void Engine::Destroy(GameObject* obj, float delay) {
   if (delay <= 0) {
     std::vector<GameObject*> all;
     CollectDestroy(obj, all);
-    for (GameObject* o : all) o->pendingDestroy_ = true;
+    for (GameObject* o : all) MarkDestroyed(o);
     if (!inFrame_) {
       DestroyNow(obj);
       return;
     }
   }
   destroyQueue_.push_back({obj, obj->LifeToken(), delay <= 0 ? -1.0 : Time::timeAsDouble + delay});
+}
+
+void Engine::MarkDestroyed(GameObject* o) {
+  if (o->pendingDestroy_) return;
+  o->pendingDestroy_ = true;
+  for (auto& c : o->components_)
+    if (c->registered_) Refresh(c.get());
 }
 
 void Engine::CollectDestroy(GameObject* obj, std::vector<GameObject*>& out) {
@@ -558,7 +634,7 @@ void Engine::DestroyNow(GameObject* obj) {
   std::vector<GameObject*> all;
   CollectDestroy(obj, all);
   for (GameObject* o : all) {
-    o->pendingDestroy_ = true;
+    MarkDestroyed(o);
     for (auto& c : o->components_)
       if (c->awoken_) c->OnDestroy();
   }
@@ -602,6 +678,7 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
       persistent_.push_back(std::move(*it));
       active_->roots_.erase(it);
       obj->SetSceneRecursive(nullptr);
+      obj->kept_ = true;
       return;
     }
 }
@@ -617,37 +694,92 @@ void Engine::ForEachObject(const std::function<void(GameObject*)>& fn) const {
   for (auto& r : persistent_) walk(r.get());
 }
 
-GameObject* Engine::Find(std::string_view name) const {
-  GameObject* found = nullptr;
-  ForEachObject([&](GameObject* o) {
-    if (!found && o->name == name && o->activeInHierarchy() && !o->pendingDestroy_) found = o;
-  });
-  return found;
+void Engine::IndexLabel(bool isTag, const std::string& text, GameObject* o) {
+  if (!text.empty()) (isTag ? tags_ : names_)[text].push_back(o);
 }
 
-GameObject* Engine::FindIncludingInactive(std::string_view name) const {
-  GameObject* found = nullptr;
-  ForEachObject([&](GameObject* o) {
-    if (!found && o->name == name && !o->pendingDestroy_) found = o;
-  });
-  return found;
+void Engine::UnindexLabel(bool isTag, const std::string& text, GameObject* o) {
+  if (text.empty()) return;
+  LabelIndex& index = isTag ? tags_ : names_;
+  auto it = index.find(text);
+  if (it == index.end()) return;
+  auto& v = it->second;
+  auto pos = std::find(v.begin(), v.end(), o);
+  if (pos != v.end()) v.erase(pos);
+  if (v.empty()) index.erase(it);
 }
 
-GameObject* Engine::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  ForEachObject([&](GameObject* o) {
-    if (!found && o->tag == tag && o->activeInHierarchy() && !o->pendingDestroy_) found = o;
-  });
-  return found;
+bool Engine::InPlay(const GameObject* o) const {
+  while (o->parent_) o = o->parent_;
+  return o->kept_ || (active_ && o->scene_ == active_.get());
 }
 
-std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
+bool Engine::Precedes(const GameObject* a, const GameObject* b) const {
+  // Draw order is depth first: the active scene's roots, then the kept ones.
+  auto chain = [](const GameObject* o) {
+    std::vector<const GameObject*> c;
+    for (; o; o = o->parent_) c.push_back(o);
+    std::reverse(c.begin(), c.end());
+    return c;
+  };
+  auto place = [](const std::vector<std::unique_ptr<GameObject>>& v, const GameObject* o) {
+    return static_cast<size_t>(std::find_if(v.begin(), v.end(), [o](const auto& p) { return p.get() == o; }) -
+                               v.begin());
+  };
+  auto ca = chain(a), cb = chain(b);
+  if (ca[0] != cb[0]) {
+    auto rootPlace = [&](const GameObject* r) {
+      return r->kept_ ? (active_ ? active_->roots_.size() : 0) + place(persistent_, r) : place(active_->roots_, r);
+    };
+    return rootPlace(ca[0]) < rootPlace(cb[0]);
+  }
+  size_t i = 1;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+  if (i == ca.size() || i == cb.size()) return ca.size() < cb.size();  // an ancestor comes first
+  const auto& siblings = ca[i - 1]->children_;
+  return place(siblings, ca[i]) < place(siblings, cb[i]);
+}
+
+template <typename Keep>
+std::vector<GameObject*> Engine::Lookup(bool isTag, std::string_view text, bool firstOnly, Keep keep) const {
   std::vector<GameObject*> out;
-  ForEachObject([&](GameObject* o) {
-    if (o->tag == tag && o->activeInHierarchy() && !o->pendingDestroy_) out.push_back(o);
-  });
+  if (text.empty()) {
+    // Unlabelled objects are not indexed: search them the long way.
+    ForEachObject([&](GameObject* o) {
+      if ((isTag ? o->tag : o->name).empty() && keep(o) && !(firstOnly && !out.empty())) out.push_back(o);
+    });
+    return out;
+  }
+  const LabelIndex& index = isTag ? tags_ : names_;
+  auto it = index.find(text);
+  if (it == index.end()) return out;
+  for (GameObject* o : it->second)
+    if (keep(o) && InPlay(o)) out.push_back(o);
+  auto before = [this](const GameObject* x, const GameObject* y) { return Precedes(x, y); };
+  if (firstOnly && out.size() > 1) {
+    GameObject* first = *std::min_element(out.begin(), out.end(), before);
+    out.assign(1, first);
+  } else if (out.size() > 1) {
+    std::sort(out.begin(), out.end(), before);
+  }
   return out;
 }
+
+namespace {
+bool Shown(const GameObject* o) { return o->activeInHierarchy() && !o->pendingDestroy(); }
+bool NotDestroyed(const GameObject* o) { return !o->pendingDestroy(); }
+GameObject* FirstOf(const std::vector<GameObject*>& v) { return v.empty() ? nullptr : v.front(); }
+}  // namespace
+
+GameObject* Engine::Find(std::string_view name) const { return FirstOf(Lookup(false, name, true, Shown)); }
+
+GameObject* Engine::FindIncludingInactive(std::string_view name) const {
+  return FirstOf(Lookup(false, name, true, NotDestroyed));
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const { return FirstOf(Lookup(true, tag, true, Shown)); }
+
+std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const { return Lookup(true, tag, false, Shown); }
 
 // ----------------------------------------------------------- notifications
 
@@ -898,12 +1030,7 @@ void Engine::RunTimers() {
 // --------------------------------------------------------------- animation
 
 void Engine::RunAnimation() {
-  size_t n = animators_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Animator* a = animators_[i];
-    if (!a || !a->started_ || !a->enabled_ || a->object_->pendingDestroy_ || !a->object_->activeInHierarchy()) continue;
-    a->Step(Time::deltaTime);
-  }
+  RunPass(kAnimationList, [](Component* c) { static_cast<Animator*>(c)->Step(Time::deltaTime); });
 }
 
 }  // namespace plat

@@ -18,13 +18,24 @@
 //   7. routines waiting for the end of the frame
 //   8. deferred destroys, then a scene activation that has been allowed
 // "Scene order" is the order in which components were added.
+//
+// The per-frame passes walk only what runs: for Update, LateUpdate and the
+// animation pass the engine keeps the started, enabled components of active
+// objects that take part in that pass, in registration order, and every
+// object keeps its active-in-hierarchy state, refreshed when it or an
+// ancestor is activated, deactivated or re-parented. Finds by name and tag
+// go through an index kept in step with every name and tag assignment.
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/routine.h"
@@ -40,6 +51,9 @@ struct PointerEvent {
   Vec2 position;  // canvas coordinates
   int button = 0;
 };
+
+// The frame passes a component can take part in.
+enum Phase : uint8_t { kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseAnimation = 4 };
 
 #define BOSS_COMPONENT(T)                                   \
  public:                                                    \
@@ -93,10 +107,76 @@ class Component {
   friend class GameObject;
   friend class Engine;
   GameObject* object_ = nullptr;
+  uint64_t seq_ = 0;          // registration order
+  uint8_t phases_ = kPhaseUpdate | kPhaseLateUpdate;  // the passes its class overrides
+  uint8_t listed_ = 0;        // the passes whose run list holds it now
+  bool registered_ = false;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+};
+
+namespace detail {
+// Whether T (or a class between it and Component) overrides a frame step.
+// A step that cannot be named from here (not public) counts as overridden.
+template <typename T>
+constexpr uint8_t PhasesOf() {
+  uint8_t p = 0;
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) p |= kPhaseUpdate;
+  } else {
+    p |= kPhaseUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) p |= kPhaseLateUpdate;
+  } else {
+    p |= kPhaseLateUpdate;
+  }
+  return p;
+}
+}  // namespace detail
+
+// An object's name or tag: reads as a string; every assignment keeps the
+// engine's name and tag index in step.
+class ObjectLabel {
+ public:
+  ObjectLabel(GameObject* owner, bool isTag, std::string text);
+  ~ObjectLabel();
+  ObjectLabel(const ObjectLabel&) = delete;
+  ObjectLabel& operator=(const ObjectLabel& other) { return *this = other.text_; }
+  ObjectLabel& operator=(std::string text);
+  ObjectLabel& operator=(std::string_view text) { return *this = std::string(text); }
+  ObjectLabel& operator=(const char* text) { return *this = std::string(text); }
+
+  const std::string& str() const { return text_; }
+  operator const std::string&() const { return text_; }  // NOLINT: reads as a string
+  operator std::string_view() const { return text_; }    // NOLINT
+  const char* c_str() const { return text_.c_str(); }
+  const char* data() const { return text_.data(); }
+  size_t size() const { return text_.size(); }
+  size_t length() const { return text_.size(); }
+  bool empty() const { return text_.empty(); }
+  size_t find(std::string_view s, size_t pos = 0) const { return text_.find(s, pos); }
+  size_t find(char ch, size_t pos = 0) const { return text_.find(ch, pos); }
+  size_t rfind(std::string_view s, size_t pos = std::string::npos) const { return text_.rfind(s, pos); }
+  std::string substr(size_t pos = 0, size_t n = std::string::npos) const { return text_.substr(pos, n); }
+  bool starts_with(std::string_view s) const { return text_.starts_with(s); }
+  bool ends_with(std::string_view s) const { return text_.ends_with(s); }
+  int compare(std::string_view s) const { return text_.compare(s); }
+  std::string::const_iterator begin() const { return text_.begin(); }
+  std::string::const_iterator end() const { return text_.end(); }
+
+  friend bool operator==(const ObjectLabel& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const ObjectLabel& a, const ObjectLabel& b) { return a.text_ == b.text_; }
+  friend std::string operator+(const ObjectLabel& a, std::string_view b) { return std::string(a.text_).append(b); }
+  friend std::string operator+(std::string_view a, const ObjectLabel& b) { return std::string(a).append(b.text_); }
+  friend std::ostream& operator<<(std::ostream& os, const ObjectLabel& l);
+
+ private:
+  GameObject* owner_;
+  bool isTag_;
+  std::string text_;
 };
 
 // Layout of a UI object on the canvas (y down). The anchor box is a part of
@@ -117,8 +197,8 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
-  std::string name;
-  std::string tag;
+  ObjectLabel name;
+  ObjectLabel tag;
   bool isUI = false;    // laid out on the canvas by `rect`
   RectTransform rect;
   Vec3 localPosition;   // world objects: position relative to the parent
@@ -129,7 +209,7 @@ class GameObject {
   Scene* scene() const { return scene_; }
 
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return inHierarchy_; }
   void SetActive(bool on);
 
   Vec3 position() const;  // world position
@@ -147,6 +227,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    static_cast<Component*>(raw)->phases_ = detail::PhasesOf<T>();
     Attach(std::move(c));
     return raw;
   }
@@ -188,12 +269,17 @@ class GameObject {
   void Attach(std::unique_ptr<Component> c);
   void SetSceneRecursive(Scene* s);
   void NotifyActiveChanged(bool wasActive);
+  // Brings the cached active-in-hierarchy state of this subtree in line with
+  // its own flags and its parent's state.
+  void RefreshHierarchy();
 
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;
+  bool inHierarchy_ = true;  // active and every ancestor active
+  bool kept_ = false;        // a root kept across scene loads
   bool pendingDestroy_ = false;
   bool live_ = false;  // Awake has run / will run at once for new components
   std::shared_ptr<int> life_;
@@ -384,7 +470,41 @@ class Engine {
   bool loadingScene() const { return building_; }
 
  private:
+  friend class ObjectLabel;
+  friend class GameObject;
+  friend class Component;
   Engine();
+  // The components one frame pass runs, in registration order: exactly the
+  // started, enabled components of active objects, not being destroyed, whose
+  // class takes part in the pass.
+  struct RunList {
+    std::vector<Component*> items;
+    uint64_t edits = 0;  // bumped on every change, so a pass in progress finds its place again
+  };
+  enum { kUpdateList, kLateUpdateList, kAnimationList, kRunLists };
+  // Puts `c` into or out of the run lists after any change of what decides it.
+  void Refresh(Component* c);
+  // Runs `step` on list `which` in order; components that join the list
+  // behind the current one run in the same pass, those registered during it
+  // do not.
+  template <typename Step>
+  void RunPass(int which, Step step);
+  // Name and tag index: every object with a non-empty label, wherever it is.
+  struct LabelHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using LabelIndex = std::unordered_map<std::string, std::vector<GameObject*>, LabelHash, std::equal_to<>>;
+  void IndexLabel(bool isTag, const std::string& text, GameObject* o);
+  void UnindexLabel(bool isTag, const std::string& text, GameObject* o);
+  // In the active scene or kept across loads: what the finds search.
+  bool InPlay(const GameObject* o) const;
+  // Whether `a` comes before `b` in draw order (both in play).
+  bool Precedes(const GameObject* a, const GameObject* b) const;
+  // The objects in play labelled `text` that pass `keep`, in draw order (only
+  // the first when `firstOnly`).
+  template <typename Keep>
+  std::vector<GameObject*> Lookup(bool isTag, std::string_view text, bool firstOnly, Keep keep) const;
   void RunPendingStarts();
   void RunInput();
   void RunTimers();
@@ -392,6 +512,7 @@ class Engine {
   void RunAnimation();
   void RunDestroys();
   void DestroyNow(GameObject* obj);
+  void MarkDestroyed(GameObject* o);
   void CollectDestroy(GameObject* obj, std::vector<GameObject*>& out);
   void Resume(struct RoutineRec& r);
   void ActivateScene(const std::string& name);
@@ -403,7 +524,9 @@ class Engine {
   std::unique_ptr<Scene> active_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<Component*> components_;
-  std::vector<class Animator*> animators_;  // the animation pass walks only these
+  RunList runLists_[kRunLists];
+  uint64_t nextSeq_ = 1;
+  LabelIndex names_, tags_;
   std::vector<Component*> pendingStarts_;
   std::vector<std::unique_ptr<struct RoutineRec>> routines_;
   std::vector<std::unique_ptr<struct TimerRec>> timers_;
