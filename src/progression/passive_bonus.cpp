@@ -1,0 +1,119 @@
+#include "progression/passive_bonus.h"
+
+#include <string>
+
+#include "battle/health_energy_bar.h"
+#include "battle/mob_controller.h"
+#include "platform/culture.h"
+#include "platform/ui.h"
+#include "progression/passive_texts.h"
+#include "progression/quests.h"
+#include "progression/panel_util.h"
+#include "save/gamegps.h"
+#include "text/language.h"
+
+namespace {
+
+using namespace progress;
+
+
+}  // namespace
+
+void PassiveBonus::Start() {
+  addgolddrop = GameGPS::GetFloat("addgolddrop", addgolddrop);
+  addpowernecr = GameGPS::GetFloat("addpowernecr", addpowernecr);
+  addspeednecr = GameGPS::GetFloat("addspeednecr", addspeednecr);
+  addmanarate = GameGPS::GetFloat("addmanarate", addmanarate);
+  addnextmana = GameGPS::GetFloat("addnextmana", addnextmana);
+  addincomequest = GameGPS::GetFloat("addincomequest", addincomequest);
+  nextlvl = GameGPS::GetInt("nextlvl", nextlvl);
+  _Quests = QuestObj ? QuestObj->GetComponent<Quests>() : nullptr;
+}
+
+void PassiveBonus::WriteKeys() {
+  GameGPS::SetFloat("addgolddrop", addgolddrop);
+  GameGPS::SetFloat("addpowernecr", addpowernecr);
+  GameGPS::SetFloat("addspeednecr", addspeednecr);
+  GameGPS::SetFloat("addmanarate", addmanarate);
+  GameGPS::SetFloat("addnextmana", addnextmana);
+  GameGPS::SetFloat("addincomequest", addincomequest);
+  GameGPS::SetInt("curlvl", curlvl);
+  GameGPS::SetInt("nextlvl", nextlvl);
+}
+
+void PassiveBonus::AddValue() {
+  if (curlvl < nextlvl) return;
+  addgolddrop += 0.03f;
+  addpowernecr += 0.04f;
+  // Neither interval is shortened below its floor.
+  if (MobController::coolDown[0] > 1.0) {
+    addspeednecr += 0.025f;
+    MobController::TalentCoolDown(0.025f, false);
+  }
+  if (MobController::manaRate > 5.0f) {
+    addmanarate += 0.25f;
+    MobController::TalentManaRate(0.025f, false);
+  }
+  addincomequest += 3;
+  MobController::AddPowerNecr(0.04, false);
+  Quests::IncomeQuestFactor(0.03f, false);
+  nextlvl += 100;
+  WriteKeys();
+}
+
+void PassiveBonus::ResetPass() {
+  addgolddrop = 1.0f;
+  addpowernecr = addspeednecr = addmanarate = addincomequest = 0;
+  curlvl = 0;
+  nextlvl = 100;
+  WriteKeys();
+}
+
+void PassiveBonus::Open() {
+  if (Panel) Panel->SetActive(true);
+}
+
+void PassiveBonus::Close() {
+  if (Panel) Panel->SetActive(false);
+}
+
+void PassiveBonus::Update() {
+  if (Panel && Panel->activeInHierarchy()) RefreshPanel();
+}
+
+void PassiveBonus::RefreshPanel() {
+  const int li = lang::Current();
+  if (li >= 0) {
+    const auto l = static_cast<size_t>(li);
+    std::string s(passivetext::kLevelLabel[l]);
+    plat::Culture::AppendInt(s, curlvl);
+    s += '/';
+    plat::Culture::AppendInt(s, nextlvl);
+    SetText(slidertext, std::move(s));
+    std::string next = li == lang::kRu ? passivetext::kNextRuBefore : "";
+    plat::Culture::AppendInt(next, nextlvl);
+    next += passivetext::kNextSuffix[l];
+    SetText(whenupgrade, std::move(next));
+    SetText(title, std::string(passivetext::kTitle[l]));
+  }
+  HealthEnergyBar::_currentPass = static_cast<float>(curlvl);
+  HealthEnergyBar::maxPass = static_cast<float>(nextlvl);
+  if (li < 0) return;
+
+  const auto l = static_cast<size_t>(li);
+  plat::Text* rows[passivetext::kRows] = {golddrop, powernecr, speednecr, manarate, incomequest};
+  const bool none = addgolddrop == 1.0f;  // no milestone since the last rebirth
+  const std::string values[passivetext::kRows] = {
+      plat::Culture::Format(static_cast<double>((addgolddrop - 1) * 100.0f), "#"),
+      plat::Culture::Format(static_cast<double>(addpowernecr * 100.0f), "#"),
+      plat::Culture::Format(static_cast<double>(addspeednecr * 100.0f), "#"),
+      plat::Culture::FormatFloat(addmanarate),
+      plat::Culture::FormatFloat(addincomequest)};
+  for (size_t r = 0; r < passivetext::kRows; ++r) {
+    std::string s = none && li == lang::kRu ? std::string(passivetext::kRowLabelsRuZero[r])
+                                            : std::string(passivetext::kRowLabels[r][l]);
+    s += none ? std::string("0") : values[r];
+    s += " %";
+    SetText(rows[r], std::move(s));
+  }
+}
