@@ -19,6 +19,8 @@
 #include "platform/random.h"
 #include "platform/types.h"
 #include "platform/ui.h"
+#include "progression/quests.h"
+#include "progression/skills.h"
 #include "screens/game_scenes.h"
 #include "temp_folder.h"
 
@@ -62,6 +64,9 @@ TEST_F(GameScenesTest, BootLeadsIntoTheGameSceneWhichSavesOnQuitting) {
 TEST_F(GameScenesTest, RandomPointerInputNeverCrashesNorOverspends) {
   plat::Engine& e = plat::Engine::Get();
   e.LoadScene("SampleScene");
+  plat::GameObject* party = e.Find("PartyPanel");
+  ASSERT_NE(party, nullptr);
+  bool switchedPanel = false;
   // MONKEY_SEED explores other input sequences by hand; the suite runs seed 7.
   const char* seedEnv = std::getenv("MONKEY_SEED");
   std::mt19937 rng(seedEnv ? static_cast<unsigned>(std::atoi(seedEnv)) : 7u);
@@ -107,12 +112,17 @@ TEST_F(GameScenesTest, RandomPointerInputNeverCrashesNorOverspends) {
         break;
     }
     e.Frame(kDt);
+    switchedPanel = switchedPanel || !party->activeInHierarchy();
     ASSERT_GE(spawnboss::coins, 0) << "frame " << frame;
     ASSERT_GE(spawnboss::gems, 0) << "frame " << frame;
   }
   EXPECT_EQ(e.activeScene()->name(), "SampleScene");
-  // The clicks did reach the game: members were summoned and gold spent.
-  EXPECT_GT(spawnenemy::nummobs, 0.f);
+  // The clicks did reach the game: gold was spent on members, jobs or spells,
+  // or at least the tab row switched the panel they land on (with four
+  // panels to wander through, a run may never afford anything).
+  int bought = static_cast<int>(spawnenemy::nummobs) + Quests::questcount;
+  for (int32_t level : Skills::lvl) bought += level;
+  EXPECT_TRUE(bought > 0 || switchedPanel);
 }
 
 }  // namespace
