@@ -112,7 +112,29 @@ bool GameGPS::Save() {
   return written;
 }
 
+namespace {
+
+// Keeps an unreadable save text under the first free "profile.unreadable",
+// "profile.unreadable.2", ... (never over an earlier one) and names where it
+// went; a text kept before stays under its earlier name.
+std::string KeepAside(const std::string& blob) {
+  std::string key = kUnreadable;
+  for (int n = 2; plat::Prefs::Has(key); ++n) {
+    if (plat::Prefs::GetString(key) == blob) return key;
+    key = std::string(kUnreadable) + "." + std::to_string(n);
+  }
+  plat::Prefs::SetString(key, blob);
+  return key;
+}
+
+}  // namespace
+
+void GameGPS::EnsureLocalLoaded() {
+  if (!isInit && !localLoaded) LoadLocal();
+}
+
 void GameGPS::LoadLocal() {
+  localLoaded = true;
   std::string blob = plat::Prefs::GetString(kProfile);
   if (blob.empty()) return;
   DataState state;
@@ -122,9 +144,22 @@ void GameGPS::LoadLocal() {
     return;
   }
   // Keep the text where the next save cannot overwrite it: both preferences
-  // go to disk in the same atomic write.
-  plat::Prefs::SetString(kUnreadable, blob);
+  // go to disk in the same atomic write. That save must not move the
+  // unreadable file over the .bak either: the .bak may be the last readable
+  // copy of the game.
+  std::string line = "Локальное сохранение не прочитано (" + error + "), текст отложен в \"" + KeepAside(blob) + "\"";
+  plat::Prefs::KeepBackupAtNextSave();
+
+  std::string older = plat::Prefs::BackupString(kProfile);
+  if (!older.empty() && older != blob) {
+    if (DecodeBlob(older, state, error)) {
+      ReplaceData(std::move(state));
+      plat::Log::Warning(line + ": игра продолжена с сохранения из preferences.json.bak.");
+      return;
+    }
+    line += "; сохранение в preferences.json.bak тоже не прочитано (" + error + "), текст отложен в \"" +
+            KeepAside(older) + "\"";
+  }
   ReplaceData(DataState{});
-  plat::Log::Error("Локальное сохранение не прочитано (" + error +
-                   "): запуск с пустым хранилищем, текст отложен в \"profile.unreadable\".");
+  plat::Log::Error(line + ": запуск с пустым хранилищем.");
 }

@@ -50,10 +50,19 @@ class GameGPS {
   static bool Save();
 
   // The start-up local load: reads the preference "profile" into `data`. A
-  // save that cannot be read leaves the empty store, logs one line, and keeps
-  // the text aside under "profile.unreadable" before anything can overwrite
-  // "profile". Never throws.
+  // save that cannot be read is kept aside under the first free
+  // "profile.unreadable", "profile.unreadable.2", ... before anything can
+  // overwrite "profile", and logged; then the "profile" of
+  // preferences.json.bak is tried, and only when that fails too does the
+  // game start from the empty store. The first save after such a load keeps
+  // the .bak as it is. Never throws.
   static void LoadLocal();
+  // LoadLocal has run in this launch.
+  inline static bool localLoaded = false;
+  // The game scene's entry: when the start-up never ran (the version-check
+  // screen does not start the store), loads the local save so that the game
+  // continues the stored game instead of saving code defaults over it.
+  static void EnsureLocalLoaded();
 
   // Blob (Base64 of the encrypted JSON) → masked DataState. On failure returns
   // false with a short reason in `error` (no contents, no key material).

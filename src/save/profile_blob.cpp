@@ -1,5 +1,6 @@
 #include "save/profile_blob.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -87,6 +88,21 @@ bool Fail(std::string& error, const char* why) {
   return false;
 }
 
+// Without a MAC a wrong key still "decrypts", into noise. A save decrypted
+// with its own key begins with a JSON object; noise passes this test about
+// once in two thousand. Damage later in the text (a truncated save) keeps
+// the start intact and is reported as the JSON fault it is.
+bool LooksDecrypted(const std::string& plain) {
+  if (plain.empty()) return true;  // nothing to judge: the JSON reader refuses it
+  size_t n = std::min<size_t>(plain.size(), 16);
+  for (size_t i = 0; i < n; ++i) {
+    unsigned char c = static_cast<unsigned char>(plain[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+  }
+  size_t first = plain.find_first_not_of(" \t\n\r");
+  return first != std::string::npos && plain[first] == '{';
+}
+
 }  // namespace
 
 std::string Json(const DataState& state) {
@@ -159,6 +175,7 @@ bool Write(const DataState& state, const std::string& password, std::string& blo
 bool Read(const std::string& blob, const std::string& password, DataState& out, std::string& error) {
   auto plain = AES::Decrypt(blob, password, &error);
   if (!plain) return false;
+  if (!LooksDecrypted(*plain)) return Fail(error, kWrongCipher);
   return ParseJson(*plain, out, error);
 }
 

@@ -15,6 +15,11 @@ std::string Json(const DataState& state);
 // plat::kMaxJsonDepth; never throws.
 bool ParseJson(const std::string& json, DataState& out, std::string& error);
 
+// The reason Read gives when the text decrypts to noise: the cipher settings
+// are not the ones it was written with.
+inline constexpr const char* kWrongCipher =
+    "does not decrypt with the configured cipher settings (usually a wrong configuration, not a damaged save)";
+
 bool Write(const DataState& state, const std::string& password, std::string& blob, std::string& error);
 bool Read(const std::string& blob, const std::string& password, DataState& out, std::string& error);
 

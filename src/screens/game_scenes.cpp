@@ -8,6 +8,7 @@
 #include "progression/acvivments.h"
 #include "progression/progression_scene.h"
 #include "progression/time_system.h"
+#include "save/gamegps.h"
 #include "screens/standin_tabs.h"
 #include "text/settings_panel.h"
 
@@ -26,6 +27,9 @@ constexpr lang::Texts kLeaderTab = {"Лидер", "Leader", "모르반 단장", 
 // the boss cycle, then the party manager (see battle/party_scene.h); every
 // other start runs after them in scene order.
 void BuildSampleScene(plat::Scene& scene) {
+  // Reached through the version-check screen the store was never started;
+  // the game must continue the stored game, not save defaults over it.
+  GameGPS::EnsureLocalLoaded();
   BuildBattle(scene);
   PartyScene party = BuildParty(scene, {kBattleAreaBottom, standin::kBarTop - kBattleAreaBottom});
   ProgressionScene progression = BuildProgression(scene, {kBattleAreaBottom, standin::kBarTop - kBattleAreaBottom});

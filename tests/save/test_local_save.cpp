@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/cipher.h"
 #include "platform/config.h"
@@ -158,6 +159,7 @@ TEST_F(StoreTest, UnreadableProfilesStartEmptyAndAreKeptAside) {
   };
   for (const auto& [name, blob] : cases) {
     SCOPED_TRACE(name);
+    tmp_.Empty();  // no .bak to fall back on
     ReopenPrefs(dir_);
     plat::Prefs::SetString("profile", blob);
     ASSERT_TRUE(plat::Prefs::Save());
@@ -185,6 +187,80 @@ TEST_F(StoreTest, UnreadableProfilesStartEmptyAndAreKeptAside) {
     GameGPS::LoadLocal();
     EXPECT_EQ(GameGPS::GetInt("after"), 2);
   }
+}
+
+// A damaged profile beside a readable .bak: the game goes on from the .bak,
+// both texts stay, and the first save does not rotate the good .bak away.
+TEST_F(StoreTest, DamagedProfileContinuesTheBackupsGameAndKeepsBothTexts) {
+  GameGPS::SetInt("deathnum", 12);
+  GameGPS::data.realtimeSinceStartup = 70.f;
+  ASSERT_TRUE(GameGPS::Save());
+  const std::string older = plat::Prefs::GetString("profile");
+  GameGPS::SetInt("deathnum", 13);
+  ASSERT_TRUE(GameGPS::Save());  // .bak now holds stage 12
+  const std::string newer = plat::Prefs::GetString("profile");
+  const std::string damaged = newer.substr(0, newer.size() / 2 - newer.size() / 2 % 4);
+  plat::Prefs::SetString("profile", damaged);
+  ASSERT_TRUE(plat::WriteFileAtomic(plat::Prefs::FilePath(),
+                                    nlohmann::json{{"profile", damaged}}.dump()));  // as a torn write would
+
+  ReopenPrefs(dir_);
+  GameGPS::ReplaceData(DataState{});
+  plat::LogCapture log;
+  GameGPS::LoadLocal();
+  EXPECT_EQ(GameGPS::GetInt("deathnum"), 12);
+  EXPECT_FLOAT_EQ(GameGPS::data.realtimeSinceStartup, 70.f);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("preferences.json.bak"), std::string::npos) << log.Lines()[0];
+
+  ASSERT_TRUE(GameGPS::Save());
+  EXPECT_EQ(plat::Prefs::BackupString("profile"), older);
+  ReopenPrefs(dir_);
+  EXPECT_EQ(plat::Prefs::GetString("profile.unreadable"), damaged);
+  GameGPS::ReplaceData(DataState{});
+  GameGPS::LoadLocal();
+  EXPECT_EQ(GameGPS::GetInt("deathnum"), 12);
+  // Only the save after that moves the (now readable) file to the .bak.
+  auto current = plat::ReadFile(plat::Prefs::FilePath());
+  GameGPS::SetInt("deathnum", 14);
+  ASSERT_TRUE(GameGPS::Save());
+  EXPECT_EQ(plat::ReadFile(plat::Prefs::FilePath() + ".bak"), current);
+}
+
+// Each damaged launch keeps its own text; the reason says when the cipher
+// settings, not the save, are at fault.
+TEST_F(StoreTest, EveryDamagedLaunchKeepsItsTextAndNamesAWrongCipher) {
+  GameGPS::SetInt("k", 1);
+  ASSERT_TRUE(GameGPS::Save());
+  const std::string good = plat::Prefs::GetString("profile");
+  struct Case {
+    std::string blob;
+    bool wrongCipher;
+  };
+  const Case launches[] = {
+      {good.substr(0, good.size() - 1), false},
+      {Encrypt(GameGPS::StateJson(GameGPS::data), "AnotherPassword!"), true},
+      {Encrypt(R"({"items":[{"Key":"k")"), false},
+  };
+  std::vector<std::string> kept;
+  for (const auto& c : launches) {
+    plat::Prefs::SetString("profile", c.blob);
+    ASSERT_TRUE(plat::Prefs::Save());
+    std::filesystem::remove(dir_ / "preferences.json.bak");
+    ReopenPrefs(dir_);
+    plat::LogCapture log;
+    GameGPS::LoadLocal();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    bool named = log.Lines()[0].find("does not decrypt with the configured cipher settings") != std::string::npos;
+    EXPECT_EQ(named, c.wrongCipher) << log.Lines()[0];
+    GameGPS::SetInt("k", 2);
+    ASSERT_TRUE(GameGPS::Save());
+    kept.push_back(c.blob);
+  }
+  ReopenPrefs(dir_);
+  EXPECT_EQ(plat::Prefs::GetString("profile.unreadable"), kept[0]);
+  EXPECT_EQ(plat::Prefs::GetString("profile.unreadable.2"), kept[1]);
+  EXPECT_EQ(plat::Prefs::GetString("profile.unreadable.3"), kept[2]);
 }
 
 TEST_F(StoreTest, FailedWriteIsReportedAndKeepsThePreviousFile) {

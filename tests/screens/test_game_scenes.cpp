@@ -9,8 +9,10 @@
 #include <random>
 #include <string>
 
+#include "battle/battle_fixture.h"
 #include "battle/spawnboss.h"
 #include "battle/spawnenemy.h"
+#include "platform/app.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -21,7 +23,9 @@
 #include "platform/ui.h"
 #include "progression/quests.h"
 #include "progression/skills.h"
+#include "save/gamegps.h"
 #include "screens/game_scenes.h"
+#include "server/services_server.h"
 #include "temp_folder.h"
 
 namespace {
@@ -123,6 +127,58 @@ TEST_F(GameScenesTest, RandomPointerInputNeverCrashesNorOverspends) {
   int bought = static_cast<int>(spawnenemy::nummobs) + Quests::questcount;
   for (int32_t level : Skills::lvl) bought += level;
   EXPECT_TRUE(bought > 0 || switchedPanel);
+}
+
+// A fresh process on the same data folder, as far as the store is concerned.
+void NewLaunch(const std::filesystem::path& dir) {
+  plat::Engine::Get().Reset();
+  GameGPS::isInit = false;
+  GameGPS::localLoaded = false;
+  battletest::ResetBattleStatics();  // also empties the store
+  plat::Prefs::Open(dir.string());
+  RegisterGameScenes();
+}
+
+// The stage and play time in the save on disk.
+std::pair<int, float> SavedGame() {
+  DataState state;
+  std::string error;
+  EXPECT_TRUE(GameGPS::DecodeBlob(plat::Prefs::GetString("profile"), state, error)) << error;
+  GameGPS::ReplaceData(std::move(state));
+  return {GameGPS::GetInt("deathnum"), GameGPS::data.realtimeSinceStartup};
+}
+
+// The version-check screen does not start the store; the game scene it
+// leads to must still continue the stored game.
+TEST_F(GameScenesTest, ALaunchThroughTheVersionCheckContinuesTheStoredGame) {
+  plat::AppOptions run;
+  run.headless = true;
+  run.seconds = 70;
+  NewLaunch(dir_);
+  plat::Engine::Get().LoadScene(FirstSceneName());
+  ASSERT_EQ(plat::RunHeadless(run), 0);
+  auto [stage, played] = SavedGame();
+  ASSERT_GT(stage, 3);
+  ASSERT_GT(played, 5.f);
+
+  boss::ServicesServer server(boss::ServicesOptions{plat::Os::AppVersion(), {}});
+  int port = server.Start(0);
+  ASSERT_GT(port, 0);
+  plat::Config::Set("services.scheme", "http");
+  plat::Config::Set("services.host", "127.0.0.1");
+  plat::Config::Set("services.port", port);
+  plat::Os::SetOffline(false);
+  NewLaunch(dir_);
+  plat::Engine::Get().LoadScene("versioncheck");
+  run.seconds = 10;
+  ASSERT_EQ(plat::RunHeadless(run), 0);
+  server.Stop();
+  ASSERT_EQ(plat::Engine::Get().activeScene()->name(), "SampleScene");
+  EXPECT_FALSE(GameGPS::isInit);
+  plat::Prefs::Open(dir_.string());
+  auto [stageAfter, playedAfter] = SavedGame();
+  EXPECT_GE(stageAfter, stage);
+  EXPECT_NEAR(playedAfter, played + 10.f, 0.5f);
 }
 
 }  // namespace
