@@ -124,6 +124,15 @@ plat::Routine spawnenemy::SaveMobs() {
   }
 }
 
+void spawnenemy::WritePassNow() {
+  for (int i = 0; i < SlotCount(); ++i) {
+    WriteSlotStep0(i);
+    WriteSlotStep1(i);
+    WriteSlotStep2(i);
+  }
+  for (int step = 3; step <= 12; ++step) WriteSharedStep(step);
+}
+
 void spawnenemy::SaveManual() { FullSave(); }
 
 void spawnenemy::FullSave() {

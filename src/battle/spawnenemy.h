@@ -162,6 +162,10 @@ class spawnenemy : public plat::Component {
   void SaveMobsStart();
   plat::Routine SaveMobs();
   void SaveManual();
+  // Every write of an autosave pass at once, in the pass's order: for
+  // changes that must not wait for the next pass (a rebirth, a bought bonus)
+  // before a save or a hard kill finds the store.
+  void WritePassNow();
 
   // The text that names slot i's store keys: the slot template's object text.
   // The load and the autosave both build their keys from it.

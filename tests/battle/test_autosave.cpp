@@ -94,6 +94,25 @@ TEST_F(Autosave, PassWritesTheLiveValuesWithTheirTypes) {
   EXPECT_FLOAT_EQ(GameGPS::GetFloat("curenergy"), 55.5f);
 }
 
+TEST_F(Autosave, PassWrittenAtOnceHoldsWhatAWholePassWrites) {
+  LaunchParty();
+  spawnboss::coins = 1234.5;
+  Artifacts::relics = 77;
+  MobController::lvlmob[4] = 17;
+  spawnenemy::prestigecount = 3;
+  ASSERT_FALSE(GameGPS::HasKey("dropfactorMob18 (GameObject)"));
+  se->WritePassNow();
+  // No frame ran: every key of the pass is there at once.
+  EXPECT_DOUBLE_EQ(GameGPS::GetDouble("coins"), 1234.5);
+  EXPECT_EQ(GameGPS::GetInt("relics"), 77);
+  EXPECT_EQ(GameGPS::GetInt("lvlmobMob4 (GameObject)"), 17);
+  EXPECT_EQ(GameGPS::GetInt("prestigecount"), 3);
+  EXPECT_TRUE(GameGPS::HasKey("dropfactorMob18 (GameObject)"));
+  const std::string atOnce = GameGPS::StateJson(GameGPS::data);
+  se->WritePassNow();
+  EXPECT_EQ(GameGPS::StateJson(GameGPS::data), atOnce) << "a second write changes nothing";
+}
+
 TEST_F(Autosave, PassesOverlapOnlyBelowTwentyFramesPerSecond) {
   struct Rate {
     float dt;
