@@ -48,30 +48,30 @@ bool RunAes(bool encrypt, std::string_view key, std::string_view iv, std::string
 
 std::string Base64Encode(std::string_view bytes) {
   std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  Base64Append(out, bytes);
+  return out;
+}
+
+void Base64Append(std::string& out, std::string_view bytes) {
+  size_t at = out.size();
+  out.resize(at + (bytes.size() + 2) / 3 * 4);
+  char* w = out.data() + at;
   size_t i = 0;
   auto b = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[k])); };
   for (; i + 3 <= bytes.size(); i += 3) {
     uint32_t n = b(i) << 16 | b(i + 1) << 8 | b(i + 2);
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[(n >> 12) & 63];
-    out += kAlphabet[(n >> 6) & 63];
-    out += kAlphabet[n & 63];
+    *w++ = kAlphabet[n >> 18];
+    *w++ = kAlphabet[(n >> 12) & 63];
+    *w++ = kAlphabet[(n >> 6) & 63];
+    *w++ = kAlphabet[n & 63];
   }
   size_t rest = bytes.size() - i;
-  if (rest == 1) {
-    uint32_t n = b(i) << 16;
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[(n >> 12) & 63];
-    out += "==";
-  } else if (rest == 2) {
-    uint32_t n = b(i) << 16 | b(i + 1) << 8;
-    out += kAlphabet[n >> 18];
-    out += kAlphabet[(n >> 12) & 63];
-    out += kAlphabet[(n >> 6) & 63];
-    out += '=';
-  }
-  return out;
+  if (rest == 0) return;
+  uint32_t n = b(i) << 16 | (rest == 2 ? b(i + 1) << 8 : 0);
+  *w++ = kAlphabet[n >> 18];
+  *w++ = kAlphabet[(n >> 12) & 63];
+  *w++ = rest == 2 ? kAlphabet[(n >> 6) & 63] : '=';
+  *w = '=';
 }
 
 bool Base64Decode(std::string_view text, std::string& out) {

@@ -11,6 +11,8 @@ namespace plat::cipher {
 
 // Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks).
 std::string Base64Encode(std::string_view bytes);
+// Appends the Base64 of `bytes` to `out`.
+void Base64Append(std::string& out, std::string_view bytes);
 // Strict: rejects any character outside the alphabet (white space included),
 // a length that is not a multiple of 4, misplaced "=" and non-zero unused bits.
 bool Base64Decode(std::string_view text, std::string& out);

@@ -17,6 +17,14 @@ std::string B64X::Encode(std::string_view value) {
   return plat::cipher::Base64Encode(bytes);
 }
 
+void B64X::EncodeInto(std::string& out, std::string_view value) {
+  thread_local std::string bytes;  // reused: writes happen every frame
+  bytes.assign(value);
+  Encode(bytes, Key());
+  out.clear();
+  plat::cipher::Base64Append(out, bytes);
+}
+
 std::string B64X::Decode(std::string_view value) {
   std::string bytes;
   if (!plat::cipher::Base64Decode(value, bytes)) return {};

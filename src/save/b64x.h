@@ -13,6 +13,8 @@ class B64X {
   static const std::array<uint8_t, 16>& Key();
 
   static std::string Encode(std::string_view value);
+  // The same masked text, written over `out` (its buffer is reused).
+  static void EncodeInto(std::string& out, std::string_view value);
   // The unmasked text; empty when `value` is not a masked text.
   static std::string Decode(std::string_view value);
   // The XOR core, in place: byte i with key byte i mod 16.

@@ -1,8 +1,11 @@
 #include "save/gamegps.h"
 
+#include <bit>
+
 #include "platform/config.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/os.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
 #include "save/b64x.h"
@@ -19,41 +22,92 @@ constexpr const char* kUnreadable = "profile.unreadable";
 // between saves (the first save counts from launch).
 float g_lastSaveTime = 0.f;
 
-// The unmasked text of `name`, or nullptr when the key is missing.
-const SaveData* Lookup(const std::string& name) {
+// What the store remembers of `name`, or nullptr when the key is missing.
+// The text is unmasked once and remembered until the entry changes.
+DataState::Remembered* Lookup(const std::string& name) {
   if (name.empty()) return nullptr;
-  size_t pos = GameGPS::data.Find(name);
-  return pos == DataState::npos ? nullptr : &GameGPS::data.items[pos];
+  const DataState& d = GameGPS::data;
+  size_t pos = d.Find(name);
+  if (pos == DataState::npos) return nullptr;
+  if (auto* r = d.Recall(pos)) return r;
+  return &d.Remember(pos, B64X::Decode(d.items[pos].Value));
 }
 
-// The default for a missing key, the parsed value, or 0 when the text does
-// not parse.
-template <typename T>
-T Parsed(const std::string& name, T defaultValue, bool (*parse)(std::string_view, T&)) {
-  const SaveData* e = Lookup(name);
-  if (!e) return defaultValue;
-  T v{};
-  return parse(B64X::Decode(e->Value), v) ? v : T{};
+// Writes `item` under `name` (in place when the key exists, else appended)
+// and returns its record. The same text would mask to the same bytes, so an
+// unchanged text leaves the entry as it is.
+DataState::Remembered& WriteText(const std::string& name, std::string_view item) {
+  DataState& d = GameGPS::data;
+  size_t pos = d.Find(name);
+  if (pos == DataState::npos) {
+    d.Append({name, B64X::Encode(item)});
+    return d.Remember(d.items.size() - 1, item);
+  }
+  if (auto* r = d.Recall(pos); r && r->text == item) return *r;
+  B64X::EncodeInto(d.items[pos].Value, item);
+  return d.Remember(pos, item);
 }
+
+template <typename T>
+uint64_t BitsOf(T v) {
+  if constexpr (sizeof(T) == 8)
+    return std::bit_cast<uint64_t>(v);
+  else
+    return std::bit_cast<uint32_t>(v);
+}
+
+template <typename T>
+T FromBits(uint64_t b) {
+  if constexpr (sizeof(T) == 8)
+    return std::bit_cast<T>(b);
+  else
+    return std::bit_cast<T>(static_cast<uint32_t>(b));
+}
+
+// A number's text depends on its type and the number culture: a set of the
+// same number under the same culture is the same text, known without
+// formatting it.
+template <typename T>
+void SetNumber(const std::string& name, T val, uint8_t kind, std::string (*format)(T)) {
+  if (name.empty()) return;
+  const uint64_t as = (static_cast<uint64_t>(plat::Os::CultureGeneration()) << 8) | kind;
+  const uint64_t bits = BitsOf(val);
+  if (size_t pos = GameGPS::data.Find(name); pos != DataState::npos)
+    if (auto* r = GameGPS::data.Recall(pos); r && r->wroteAs == as && r->wroteBits == bits) return;
+  DataState::Remembered& r = WriteText(name, format(val));
+  r.wroteAs = as;
+  r.wroteBits = bits;
+}
+
+std::string FormatInt(int32_t v) { return plat::Culture::FormatInt(v); }
+
+// The default for a missing key, the parsed value, or 0 when the text does
+// not parse. A text is parsed once per type while it stays the same.
+template <typename T>
+T Parsed(const std::string& name, T defaultValue, uint8_t kind, bool (*parse)(std::string_view, T&)) {
+  DataState::Remembered* r = Lookup(name);
+  if (!r) return defaultValue;
+  if (r->readAs != kind) {
+    T v{};
+    r->readOk = parse(r->text, v);
+    r->readBits = BitsOf(v);
+    r->readAs = kind;
+  }
+  return r->readOk ? FromBits<T>(r->readBits) : T{};
+}
+
+enum : uint8_t { kInt = 1, kFloat = 2, kDouble = 3 };
 
 }  // namespace
 
-void GameGPS::ReplaceItem(const std::string& name, const std::string& item) {
-  size_t pos = data.Find(name);
-  if (pos != DataState::npos)
-    data.items[pos].Value = B64X::Encode(item);
-  else
-    data.Append({name, B64X::Encode(item)});
-}
+void GameGPS::ReplaceItem(const std::string& name, const std::string& item) { WriteText(name, item); }
 
-void GameGPS::SetInt(const std::string& name, int32_t val) {
-  if (!name.empty()) ReplaceItem(name, plat::Culture::FormatInt(val));
-}
+void GameGPS::SetInt(const std::string& name, int32_t val) { SetNumber(name, val, kInt, FormatInt); }
 void GameGPS::SetFloat(const std::string& name, float val) {
-  if (!name.empty()) ReplaceItem(name, plat::Culture::FormatFloat(val));
+  SetNumber(name, val, kFloat, plat::Culture::FormatFloat);
 }
 void GameGPS::SetDouble(const std::string& name, double val) {
-  if (!name.empty()) ReplaceItem(name, plat::Culture::FormatDouble(val));
+  SetNumber(name, val, kDouble, plat::Culture::FormatDouble);
 }
 void GameGPS::SetBool(const std::string& name, bool val) {
   if (!name.empty()) ReplaceItem(name, val ? "1" : "0");
@@ -63,23 +117,23 @@ void GameGPS::SetString(const std::string& name, const std::string& val) {
 }
 
 int32_t GameGPS::GetInt(const std::string& name, int32_t defaultValue) {
-  return Parsed(name, defaultValue, plat::Culture::ParseInt);
+  return Parsed(name, defaultValue, kInt, plat::Culture::ParseInt);
 }
 float GameGPS::GetFloat(const std::string& name, float defaultValue) {
-  return Parsed(name, defaultValue, plat::Culture::ParseFloat);
+  return Parsed(name, defaultValue, kFloat, plat::Culture::ParseFloat);
 }
 double GameGPS::GetDouble(const std::string& name, double defaultValue) {
-  return Parsed(name, defaultValue, plat::Culture::ParseDouble);
+  return Parsed(name, defaultValue, kDouble, plat::Culture::ParseDouble);
 }
 
 bool GameGPS::GetBool(const std::string& name, bool defaultValue) {
-  const SaveData* e = Lookup(name);
-  return e ? B64X::Decode(e->Value) == "1" : defaultValue;
+  const DataState::Remembered* r = Lookup(name);
+  return r ? r->text == "1" : defaultValue;
 }
 
 std::string GameGPS::GetString(const std::string& name, const std::string& defaultValue) {
-  const SaveData* e = Lookup(name);
-  return e ? B64X::Decode(e->Value) : defaultValue;
+  const DataState::Remembered* r = Lookup(name);
+  return r ? r->text : defaultValue;
 }
 
 bool GameGPS::HasKey(const std::string& name) { return Lookup(name) != nullptr; }

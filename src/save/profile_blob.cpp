@@ -119,13 +119,15 @@ std::string Json(const DataState& state) {
   out.append(buf, r.ptr);
   out += ",\"items\":[";
   bool first = true;
-  for (const auto& e : state.items) {
+  for (size_t i = 0; i < state.items.size(); ++i) {
+    const SaveData& e = state.items[i];
     if (!first) out += ',';
     first = false;
     out += "{\"Key\":";
     AppendString(out, e.Key);
     out += ",\"Value\":";
-    AppendString(out, B64X::Decode(e.Value));
+    const std::string* plain = state.Plain(i);
+    AppendString(out, plain ? *plain : B64X::Decode(e.Value));
     out += '}';
   }
   out += "]}";

@@ -31,3 +31,19 @@ void DataState::Erase(size_t pos) {
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(pos));
   Reindex();
 }
+
+DataState::Remembered* DataState::Recall(size_t pos) const {
+  if (pos >= items.size() || pos >= remembered_.size()) return nullptr;
+  Remembered& r = remembered_[pos];
+  return r.masked == items[pos].Value ? &r : nullptr;
+}
+
+DataState::Remembered& DataState::Remember(size_t pos, std::string_view plain) const {
+  if (remembered_.size() < items.size()) remembered_.resize(items.size());
+  Remembered& r = remembered_[pos];
+  r.masked = items[pos].Value;
+  r.text.assign(plain);
+  r.wroteAs = r.wroteBits = 0;
+  r.readAs = 0;
+  return r;
+}

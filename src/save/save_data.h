@@ -1,7 +1,9 @@
 #pragma once
 // The records of the save store: one entry and the whole store.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,8 +26,32 @@ struct DataState {
   void Append(SaveData entry);
   void Erase(size_t pos);
 
+  // What the store remembers of an entry so that a write of the same value
+  // and a repeated read cost no masking, formatting or parsing. A record
+  // holds only while the entry's masked text is the one it was made for.
+  struct Remembered {
+    std::string masked;  // the entry's Value when this was remembered
+    std::string text;    // its unmasked text
+    uint64_t wroteAs = 0;  // what formatted the number set as `text` (0: none)
+    uint64_t wroteBits = 0;
+    uint8_t readAs = 0;  // what `text` was last parsed as (0: not parsed)
+    bool readOk = false;
+    uint64_t readBits = 0;
+  };
+  // The record of entry `pos`, or nullptr when there is none for its current
+  // masked text.
+  Remembered* Recall(size_t pos) const;
+  // A new record of entry `pos` (as it is now) holding `plain`.
+  Remembered& Remember(size_t pos, std::string_view plain) const;
+  // The unmasked text of entry `pos` when remembered, else nullptr.
+  const std::string* Plain(size_t pos) const {
+    const Remembered* r = Recall(pos);
+    return r ? &r->text : nullptr;
+  }
+
  private:
   void Reindex() const;
   mutable std::unordered_map<std::string, size_t> index_;
   mutable size_t indexed_ = npos;
+  mutable std::vector<Remembered> remembered_;
 };
