@@ -24,8 +24,9 @@ int Time::vSyncCount = 1;
 
 Vec2 Input::mousePosition;
 float Input::scrollDelta = 0;
-bool Input::down_ = false, Input::up_ = false, Input::held_ = false;
-int Input::keyDown_ = KeyNone;
+std::array<bool, Input::kButtons> Input::down_{}, Input::up_{}, Input::held_{};
+std::array<int, 8> Input::keysDown_{};
+int Input::keyCount_ = 0;
 
 namespace detail {
 int64_t CurrentFrame() { return Time::frameCount; }
@@ -204,6 +205,37 @@ void GameObject::Stretch(float left, float top, float right, float bottom) {
   rect.pivot = {0, 0};
   rect.anchoredPosition = {left, top};
   rect.sizeDelta = {-(left + right), -(top + bottom)};
+}
+
+Vec2 GameObject::CanvasPosition() const {
+  Rect r = CanvasRect();
+  return {r.x + r.w * rect.pivot.x, r.y + r.h * rect.pivot.y};
+}
+
+void GameObject::SetCanvasPosition(Vec2 p) {
+  Vec2 now = CanvasPosition();
+  rect.anchoredPosition = rect.anchoredPosition + (p - now);
+}
+
+Vec2 GameObject::LocalCanvasPosition() const {
+  Vec2 base = parent_ && parent_->isUI ? parent_->CanvasPosition() : Vec2{};
+  return CanvasPosition() - base;
+}
+
+void GameObject::SetLocalCanvasPosition(Vec2 p) {
+  Vec2 base = parent_ && parent_->isUI ? parent_->CanvasPosition() : Vec2{};
+  SetCanvasPosition(base + p);
+}
+
+std::array<Vec2, 4> GameObject::CanvasCorners() const {
+  Rect r = CanvasRect();
+  return {Vec2{r.x, r.y + r.h}, Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x + r.w, r.y + r.h}};
+}
+
+void GameObject::SetParentKeepCanvas(GameObject* newParent) {
+  Vec2 at = CanvasPosition();
+  SetParent(newParent);
+  SetCanvasPosition(at);
 }
 
 std::string GameObject::str() const { return name + " (GameObject)"; }
@@ -560,6 +592,8 @@ void Engine::RegisterTemplate(const std::string& name, const std::string& folder
   t.name = name;
   t.folder = folder;
   t.build = std::move(build);
+  static int registered = 0;
+  t.order = ++registered;
   templates_[name] = std::move(t);
 }
 
@@ -572,6 +606,7 @@ std::vector<const Template*> Engine::TemplatesIn(const std::string& folder) cons
   std::vector<const Template*> out;
   for (const auto& [n, t] : templates_)
     if (t.folder == folder) out.push_back(&t);
+  std::sort(out.begin(), out.end(), [](const Template* a, const Template* b) { return a->order < b->order; });
   return out;
 }
 
@@ -805,35 +840,57 @@ void Engine::NotifyQuit() {
 
 // ------------------------------------------------------------------- input
 
-void Engine::PointerDown(Vec2 p) { inputQueue_.push_back({0, p, 0, 0}); }
-void Engine::PointerUp(Vec2 p) { inputQueue_.push_back({1, p, 0, 0}); }
+void Engine::PointerDown(Vec2 p, int button) { inputQueue_.push_back({0, p, 0, button}); }
+void Engine::PointerUp(Vec2 p, int button) { inputQueue_.push_back({1, p, 0, button}); }
 void Engine::PointerMove(Vec2 p) { inputQueue_.push_back({2, p, 0, 0}); }
 void Engine::Scroll(Vec2 p, float amount) { inputQueue_.push_back({3, p, amount, 0}); }
 void Engine::KeyDown(int key) { inputQueue_.push_back({4, {}, 0, key}); }
 
+namespace {
+// Raycast-target graphics take hits. A pointer handler without any image
+// takes them too (a text button); one whose images are all no raycast
+// target lets them through to what lies below.
+bool TakesHits(const GameObject* o) {
+  bool handler = false, image = false;
+  for (const auto& c : o->components()) {
+    if (!c->enabled()) continue;
+    if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
+      if (g->raycastTarget) return true;
+      if (dynamic_cast<const Image*>(g)) image = true;
+    }
+    if (c->HandlesPointer()) handler = true;
+  }
+  return handler && !image;
+}
+
+// Calls `fn` for every UI hit under `p`, in draw order (bottom first).
+template <typename Fn>
+void ForEachHit(const Scene* active, const std::vector<std::unique_ptr<GameObject>>& persistent, Vec2 p, Fn&& fn) {
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    if (!o->activeSelf() || o->pendingDestroy()) return;
+    if (o->isUI && TakesHits(o) && o->CanvasRect().Contains(p)) {
+      Rect clip;
+      if (!ClipRectFor(o, &clip) || clip.Contains(p)) fn(o);
+    }
+    for (auto& ch : o->children()) walk(ch.get());
+  };
+  if (active)
+    for (auto& r : active->roots()) walk(r.get());
+  for (auto& r : persistent) walk(r.get());
+}
+}  // namespace
+
 GameObject* Engine::HitTest(Vec2 p) const {
   GameObject* hit = nullptr;
   // Later in draw order is on top: keep the last match.
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    if (!o->activeSelf() || o->pendingDestroy_) return;
-    if (o->isUI) {
-      bool target = false;
-      for (auto& c : o->components_) {
-        if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) target = true;
-        if (c->HandlesPointer()) target = true;
-      }
-      if (target && o->CanvasRect().Contains(p)) {
-        Rect clip;
-        if (!ClipRectFor(o, &clip) || clip.Contains(p)) hit = o;
-      }
-    }
-    for (auto& ch : o->children_) walk(ch.get());
-  };
-  if (active_)
-    for (auto& r : active_->roots_) walk(r.get());
-  for (auto& r : persistent_) walk(r.get());
+  ForEachHit(active_.get(), persistent_, p, [&](GameObject* o) { hit = o; });
   return hit;
+}
+
+void Engine::RaycastAll(Vec2 p, std::vector<GameObject*>* out) const {
+  out->clear();
+  ForEachHit(active_.get(), persistent_, p, [&](GameObject* o) { out->push_back(o); });
+  std::reverse(out->begin(), out->end());
 }
 
 void Engine::DispatchPointer(GameObject* target, int kind, const PointerEvent& ev) {
@@ -863,10 +920,22 @@ void Engine::RunInput() {
   for (const auto& e : events) {
     PointerEvent ev{e.pos, 0};
     if (e.kind == 4) {
-      Input::keyDown_ = e.key;
+      Input::PressKey(e.key);
       continue;
     }
     Input::mousePosition = e.pos;
+    if ((e.kind == 0 || e.kind == 1) && e.key != 0) {
+      // Secondary buttons only set the per-frame state; UI events are the
+      // primary button's.
+      if (!Input::Valid(e.key)) continue;
+      const size_t b = static_cast<size_t>(e.key);
+      if (e.kind == 0) Input::down_[b] = Input::held_[b] = true;
+      else {
+        Input::up_[b] = true;
+        Input::held_[b] = false;
+      }
+      continue;
+    }
     if (e.kind == 3) {
       Input::scrollDelta += e.amount;
       if (GameObject* h = HitTest(e.pos))
@@ -882,13 +951,13 @@ void Engine::RunInput() {
       if (h) DispatchPointer(h, 2, ev);
     }
     if (e.kind == 0) {
-      Input::down_ = Input::held_ = true;
+      Input::down_[0] = Input::held_[0] = true;
       pressed_ = h;
       pressedToken_ = h ? h->LifeToken() : std::weak_ptr<int>{};
       if (h) DispatchPointer(h, 0, ev);
     } else if (e.kind == 1) {
-      Input::up_ = true;
-      Input::held_ = false;
+      Input::up_[0] = true;
+      Input::held_[0] = false;
       GameObject* pr = pressedToken_.expired() ? nullptr : pressed_;
       if (pr) DispatchPointer(pr, 1, ev);
       if (pr && pr == h) DispatchPointer(h, 4, ev);

@@ -26,6 +26,7 @@
 // ancestor is activated, deactivated or re-parented. Finds by name and tag
 // go through an index kept in step with every name and tag assignment.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -199,6 +200,7 @@ class GameObject {
 
   ObjectLabel name;
   ObjectLabel tag;
+  int layer = 0;        // a layer number (pickers compare it)
   bool isUI = false;    // laid out on the canvas by `rect`
   RectTransform rect;
   Vec3 localPosition;   // world objects: position relative to the parent
@@ -219,6 +221,17 @@ class GameObject {
   // top-left corner, or the parent's whole rectangle with insets.
   void SetBox(float x, float y, float w, float h);
   void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+  // UI objects: the pivot's point on the canvas, and the same relative to
+  // the parent's pivot point (the parent's canvas position).
+  Vec2 CanvasPosition() const;
+  void SetCanvasPosition(Vec2 p);
+  Vec2 LocalCanvasPosition() const;
+  void SetLocalCanvasPosition(Vec2 p);
+  // The laid-out rectangle's corners: bottom-left, top-left, top-right,
+  // bottom-right (the canvas grows downwards, so "bottom" has the larger y).
+  std::array<Vec2, 4> CanvasCorners() const;
+  // Re-parents a UI object, keeping its canvas position.
+  void SetParentKeepCanvas(GameObject* newParent);
 
   // "name (GameObject)", as the platform prints an object.
   std::string str() const;
@@ -311,6 +324,7 @@ struct Template {
   std::string name;
   std::string folder;  // resource folder ("" for none)
   std::function<std::unique_ptr<GameObject>()> build;
+  int order = 0;  // registration order: folders list their templates in it
   GameObject* Prototype() const;
   template <typename T>
   T* Get() const {
@@ -397,6 +411,7 @@ class Engine {
   void RegisterTemplate(const std::string& name, const std::string& folder,
                         std::function<std::unique_ptr<GameObject>()> build);
   const Template* FindTemplate(const std::string& name) const;
+  // A folder's templates in the order they were registered.
   std::vector<const Template*> TemplatesIn(const std::string& folder) const;
   // Every template of a folder whose object carries a component of type T.
   template <typename T>
@@ -440,8 +455,9 @@ class Engine {
   void RequestQuit() { quitRequested_ = true; }
 
   // Pointer input, queued and handled in the next frame's input phase.
-  void PointerDown(Vec2 canvasPos);
-  void PointerUp(Vec2 canvasPos);
+  // `button` 0 is the primary button, 1 the secondary one.
+  void PointerDown(Vec2 canvasPos, int button = 0);
+  void PointerUp(Vec2 canvasPos, int button = 0);
   void PointerMove(Vec2 canvasPos);
   void Scroll(Vec2 canvasPos, float amount);
   void KeyDown(int key);
@@ -450,6 +466,10 @@ class Engine {
   bool Click(std::string_view objectName);
   // The topmost UI object under a canvas point that takes pointer events.
   GameObject* HitTest(Vec2 canvasPos) const;
+  // Every UI object under a canvas point that takes pointer events, topmost
+  // first. Raycast-target graphics take hits; an object whose images are all
+  // no raycast target is transparent even when it handles pointer events.
+  void RaycastAll(Vec2 canvasPos, std::vector<GameObject*>* out) const;
 
   // Everything in draw order (roots of persistent objects and of the active
   // scene, depth first): the renderer walks this.
@@ -542,7 +562,7 @@ class Engine {
     int kind;  // 0 down, 1 up, 2 move, 3 scroll, 4 key
     Vec2 pos;
     float amount;
-    int key;
+    int key;  // the key, or the pointer button of a down or up
   };
   std::vector<InputEvent> inputQueue_;
   GameObject* pressed_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -31,6 +32,42 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   // A toggle in a group cannot be turned off by clicking it again.
   if (group != 0 && on_) return;
   SetIsOn(!on_);
+}
+
+float Slider::Clamp(float v) const {
+  float lo = min_ < max_ ? min_ : max_, hi = min_ < max_ ? max_ : min_;
+  if (wholeNumbers) v = std::round(v);
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+
+void Slider::SetValue(float v) {
+  float next = Clamp(v);
+  if (next == value_) return;
+  value_ = next;
+  auto listeners = onValueChanged;
+  for (auto& fn : listeners) fn(value_);
+}
+
+void Slider::SetFromCanvasX(float x) {
+  if (!gameObject()) return;
+  Rect r = gameObject()->CanvasRect();
+  float t = r.w > 0 ? std::clamp((x - r.x) / r.w, 0.f, 1.f) : 0.f;
+  SetValue(min_ + (max_ - min_) * t);
+}
+
+void Slider::OnPointerDown(const PointerEvent& e) {
+  if (!draggable) return;
+  dragging_ = true;
+  SetFromCanvasX(e.position.x);
+}
+
+void Slider::Update() {
+  if (!dragging_) return;
+  if (!Input::GetMouseButton(0)) {
+    dragging_ = false;
+    return;
+  }
+  SetFromCanvasX(Input::mousePosition.x);
 }
 
 float ScrollView::ContentHeight() const {

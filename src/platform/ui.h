@@ -91,6 +91,9 @@ class Toggle : public Component {
   bool on_ = false;
 };
 
+// A horizontal slider; by default a display bar. A draggable one takes
+// pointer events: a press on it, and a drag after the press, set the value
+// from the pointer's x across the slider's rectangle.
 class Slider : public Component {
   BOSS_COMPONENT(Slider)
  public:
@@ -105,16 +108,28 @@ class Slider : public Component {
     max_ = v;
     SetValue(value_);
   }
-  void SetValue(float v) {
-    float lo = min_ < max_ ? min_ : max_, hi = min_ < max_ ? max_ : min_;
-    value_ = v < lo ? lo : (v > hi ? hi : v);
-  }
+  // Clamps (and rounds, for whole numbers); raises onValueChanged when the
+  // value changed.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v) { value_ = Clamp(v); }
   float normalized() const { return max_ == min_ ? 0.f : (value_ - min_) / (max_ - min_); }
+  bool wholeNumbers = false;
+  bool draggable = false;
+  std::vector<std::function<void(float)>> onValueChanged;
+  void AddListener(std::function<void(float)> fn) { onValueChanged.push_back(std::move(fn)); }
   Color fillColor{0.9f, 0.3f, 0.2f, 1};
   Color backColor{0.2f, 0.2f, 0.2f, 1};
 
+  bool HandlesPointer() const override { return draggable; }
+  void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerUp(const PointerEvent&) override { dragging_ = false; }
+  void Update() override;
+
  private:
+  float Clamp(float v) const;
+  void SetFromCanvasX(float x);
   float min_ = 0, max_ = 1, value_ = 0;
+  bool dragging_ = false;
 };
 
 // Clips its children to its rectangle and scrolls its `content` child

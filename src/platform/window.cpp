@@ -108,9 +108,11 @@ class WindowLoop {
           return false;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT) engine.PointerDown(ToCanvas(e.button.x, e.button.y));
+          if (e.button.button == SDL_BUTTON_RIGHT) engine.PointerDown(ToCanvas(e.button.x, e.button.y), 1);
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT) engine.PointerUp(ToCanvas(e.button.x, e.button.y));
+          if (e.button.button == SDL_BUTTON_RIGHT) engine.PointerUp(ToCanvas(e.button.x, e.button.y), 1);
           break;
         case SDL_MOUSEMOTION:
           engine.PointerMove(ToCanvas(e.motion.x, e.motion.y));
@@ -125,6 +127,7 @@ class WindowLoop {
           if (e.key.repeat) break;
           if (e.key.keysym.sym == SDLK_ESCAPE) engine.KeyDown(KeyEscape);
           if (e.key.keysym.sym == SDLK_AC_BACK) engine.KeyDown(KeyBack);
+          if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) engine.KeyDown(static_cast<int>(e.key.keysym.sym));
           break;
         case SDL_WINDOWEVENT:
           OnWindowEvent(e.window.event);

@@ -4,6 +4,7 @@
 #include "battle/party_scene.h"
 #include "boot/loader.h"
 #include "boot/version_check.h"
+#include "items/items_scene.h"
 #include "platform/engine.h"
 #include "progression/acvivments.h"
 #include "progression/progression_scene.h"
@@ -22,10 +23,11 @@ constexpr lang::Texts kLeaderTab = {"Лидер", "Leader", "모르반 단장", 
 
 // The game scene. Builders add their panels in draw order: the battle at
 // the top, the party list and the progression panels under it (switched by
-// the tab row at the bottom), overlays (settings) last. The start order is
-// pinned by the builders themselves, in build order: the background, then
-// the boss cycle, then the party manager (see battle/party_scene.h); every
-// other start runs after them in scene order.
+// the tab row at the bottom), the inventory window over them, overlays
+// (settings) last. The start order is pinned by the builders themselves, in
+// build order: the background, then the boss cycle, then the party manager
+// (see battle/party_scene.h); every other start runs after them in scene
+// order.
 void BuildSampleScene(plat::Scene& scene) {
   // Reached through the version-check screen the store was never started;
   // the game must continue the stored game, not save defaults over it.
@@ -39,6 +41,7 @@ void BuildSampleScene(plat::Scene& scene) {
   standin::AddTab(scene, kLeaderTab, progression.leaderPanel);
   BuildCalendar(scene);
   BuildMissions(scene);
+  BuildItems(scene);
   BuildSettingsPanel(scene);
 }
 

@@ -18,6 +18,8 @@
 #include "battle/spawnboss.h"
 #include "battle/spawnenemy.h"
 #include "items/inventory.h"
+#include "items/inventory_shop.h"
+#include "items/items_scene.h"
 #include "platform/anim.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -37,6 +39,21 @@
 namespace battletest {
 
 constexpr float kDt = 1.f / 60.f;
+
+// The item statics at their launch values.
+inline void ResetItemStatics() {
+  Inventory::countitem = 0;
+  Inventory::Money = 0;
+  Inventory::_Active = false;
+  InventoryShop::isbook = false;
+  InventoryShop::_Active = false;
+  InventoryShop::isShop = false;
+  InventoryShop::addpowerinv = 1.f;
+  InventoryShop::vsp1 = 0.f;
+  InventoryShop::numenter = 0;
+  InventoryShop::img.clear();
+  InventoryShop::namepubl.clear();
+}
 
 // Class-initialiser values of everything the battle reads or writes.
 inline void ResetBattleStatics() {
@@ -103,8 +120,7 @@ inline void ResetBattleStatics() {
   spawnenemy::needcoins = spawnenemy::startneedcoins = kPartyCostTable;
   spawnenemy::spawncoins = spawnenemy::startspawncoins = kPartyCostTable;
   spawnenemy::dropspawnfactor = 1.0f;
-  Inventory::held.clear();
-  Inventory::countitem = 0;
+  ResetItemStatics();
   PassiveBonus::addgolddrop = 1.0f;
   RunesScript::lvl = {};
   Artifacts::howmuchrelics = 0;
@@ -126,6 +142,7 @@ class BattleTest : public ::testing::Test {
     engine.RegisterScene("SampleScene", [this](plat::Scene& s) {
       battle = BuildBattle(s);
       if (extraBuilder) extraBuilder(s);
+      items = BuildItems(s);
     });
   }
   void TearDown() override {
@@ -184,7 +201,12 @@ class BattleTest : public ::testing::Test {
   }
 
   plat::Engine& engine = plat::Engine::Get();
+  // Units of an id in the inventory grid.
+  static int Held(const std::string& id) { return Inventory::_internal ? Inventory::_internal->CountItem(id) : 0; }
+  static bool InventoryEmpty() { return !Inventory::_internal || Inventory::_internal->grid.Icons().empty(); }
+
   BattleScene battle;
+  ItemsScene items;
   std::function<void(plat::Scene&)> extraBuilder;
 };
 

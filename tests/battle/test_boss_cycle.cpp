@@ -26,7 +26,7 @@ TEST_F(BattleTest, FreshGameFirstSpawnKeepsTheBarDefaultsAndPaysNothing) {
   EXPECT_DOUBLE_EQ(spawnboss::addcoins, 10.0);
   EXPECT_EQ(spawnboss::countdeath, 0);
   EXPECT_FLOAT_EQ(battle.spawner->Timer, 0.f);
-  EXPECT_TRUE(Inventory::held.empty());
+  EXPECT_TRUE(InventoryEmpty());
   Frames(1);
   EXPECT_TRUE(BC::isactiveboss);
   EXPECT_EQ(BC::deathnum, 1);
@@ -241,7 +241,7 @@ TEST_F(BattleTest, ARebirthBetweenTwoBossesMakesTheNextSpawnTheFirstOfARun) {
   EXPECT_FALSE(MobController::isactivedps);
   EXPECT_FLOAT_EQ(battle.spawner->Timer, 0.f);
   EXPECT_EQ(spawnboss::countdeath, 0);
-  EXPECT_TRUE(Inventory::held.empty());
+  EXPECT_TRUE(InventoryEmpty());
   EXPECT_FLOAT_EQ(spawnboss::TimerBoss, clock - 0 * kDt) << "no clock restart";
 
   // The new boss leaves at its first frame and the run starts at stage 1.

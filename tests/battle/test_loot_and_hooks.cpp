@@ -42,19 +42,13 @@ const LootRow kLoot[] = {
     {2, 100, "", "", false},
 };
 
-int Held(const std::string& id) {
-  for (const auto& [item, n] : Inventory::held)
-    if (item == id) return n;
-  return 0;
-}
-
 TEST_F(BattleTest, LootTableByStageAndRoll) {
   Launch();
   Frames(1);
   spawnboss* sb = battle.spawner;
   for (const LootRow& row : kLoot) {
     SCOPED_TRACE("stage " + std::to_string(row.stage) + " roll " + std::to_string(row.roll));
-    Inventory::held.clear();
+    while (!InventoryEmpty()) Inventory::ResetInv();
     if (*row.held) Inventory::AddItem(row.held, 1);
     sb->panelWhatAdd->SetActive(false);
     spawnboss::equipCount = 0;
@@ -68,7 +62,7 @@ TEST_F(BattleTest, LootTableByStageAndRoll) {
       EXPECT_EQ(Held(row.grants), again ? 2 : 1);
     }
     int units = 0;
-    for (const auto& entry : Inventory::held) units += entry.second;
+    for (const InventoryIcon* i : Inventory::_internal->grid.Icons()) units += i->counter;
     EXPECT_EQ(units, (*row.held ? 1 : 0) + (granted ? 1 : 0)) << "at most one item per spawn";
     EXPECT_EQ(sb->panelWhatAdd->activeSelf(), granted);
     EXPECT_EQ(spawnboss::equipCount, granted && row.equipment ? 1 : 0);

@@ -15,6 +15,7 @@
 #include "battle/spawnboss.h"
 #include "battle/spawnenemy.h"
 #include "items/inventory.h"
+#include "items/items_scene.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/http.h"
@@ -102,7 +103,6 @@ class CalendarTest : public ::testing::Test {
     RunesScript::point = RunesScript::achivpoint = 0;
     spawnenemy::talachiev = 0;
     Inventory::countitem = 0;
-    Inventory::held.clear();
     engine.RegisterTemplate("CalendarHitText", "", [] {
       auto o = std::make_unique<plat::GameObject>("CalendarHitText");
       o->isUI = true;
@@ -116,6 +116,7 @@ class CalendarTest : public ::testing::Test {
       pool->sample = engine.FindTemplate("CalendarHitText");
       pool->objectCount = 4;
       BuildCalendar(s);
+      BuildItems(s);  // the potions land in the inventory
     });
   }
   void TearDown() override {

@@ -1,0 +1,185 @@
+#include "items/items_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "battle/spawnboss.h"
+#include "battle/spawnenemy.h"
+#include "items/inventory.h"
+#include "items/inventory_drop.h"
+#include "items/inventory_shop.h"
+#include "items/item_database.h"
+#include "items/popup_equip.h"
+#include "platform/ui.h"
+#include "text/ui_kit.h"
+
+namespace {
+
+using plat::Color;
+using plat::GameObject;
+
+constexpr Color kWindowColor{0.09f, 0.10f, 0.15f, 0.97f};
+constexpr Color kGridColor{0.05f, 0.06f, 0.09f, 1};
+constexpr Color kCellColor{0.18f, 0.20f, 0.28f, 1};
+constexpr Color kIconColor{1, 1, 1, 1};
+constexpr Color kGold{1.0f, 0.92f, 0.3f, 1};
+constexpr int kCellLayer = 1;
+constexpr float kGridSide = 5 * kCellSize;
+constexpr float kGridLeft = (plat::kCanvasWidth - kGridSide) / 2;
+// The drop point: on the battle ground, right of the party.
+constexpr plat::Vec3 kDropPlace{3.6f, 1.9f, 0};
+
+// A box laid out around its centre (the pivot), relative to the parent's
+// top-left corner.
+void CentreBox(GameObject* o, float cx, float cy, float w, float h) {
+  o->isUI = true;
+  o->rect.anchorMin = o->rect.anchorMax = {0, 0};
+  o->rect.pivot = {0.5f, 0.5f};
+  o->rect.anchoredPosition = {cx, cy};
+  o->rect.sizeDelta = {w, h};
+}
+
+std::unique_ptr<GameObject> MakeIcon(InventoryEnum size) {
+  const Extent e = ExtentOf(size);
+  const float w = static_cast<float>(e.columns + 1) * kCellSize, h = static_cast<float>(e.rows + 1) * kCellSize;
+  auto o = std::make_unique<GameObject>("Icon" + std::to_string(static_cast<int>(size)));
+  CentreBox(o.get(), 0, 0, w - 8, h - 8);
+  auto* image = o->AddComponent<plat::Image>();
+  image->color = kIconColor;
+  auto* icon = o->AddComponent<InventoryIcon>();
+  icon->iconImage = image;
+  icon->size = size;
+  // One element point over the centre of each footprint cell, in first-fit
+  // order: the first over the top-left cell, the last over the bottom-right.
+  for (int dy = 0; dy <= e.rows; ++dy)
+    for (int dx = 0; dx <= e.columns; ++dx) {
+      GameObject* p = o->AddChild("Point" + std::to_string(dy) + std::to_string(dx));
+      // The icon's box is inset by 4 from its footprint.
+      CentreBox(p, (static_cast<float>(dx) + 0.5f) * kCellSize - 4, (static_cast<float>(dy) + 0.5f) * kCellSize - 4, 1,
+                1);
+      icon->element.push_back(p);
+    }
+  GameObject* count = o->AddChild("Count");
+  count->SetBox(w - 8 - 90, h - 8 - 50, 86, 46);
+  auto* text = count->AddComponent<plat::Text>();
+  text->fontSize = 36;
+  text->align = plat::TextAlign::Right;
+  text->color = kGold;
+  icon->iconCountText = text;
+  icon->iconCountObject = count;
+  return o;
+}
+
+}  // namespace
+
+void RegisterIconTemplates() {
+  plat::Engine& engine = plat::Engine::Get();
+  for (int v = 0; v < kFootprintCount; ++v) {
+    const std::string name = "Icon" + std::to_string(v);
+    if (engine.FindTemplate(name)) continue;
+    engine.RegisterTemplate(name, "Icons", [v] { return MakeIcon(static_cast<InventoryEnum>(v)); });
+  }
+}
+
+ItemsScene BuildItems(plat::Scene& s, const StoreData* store) {
+  ItemsScene out;
+  plat::Engine& engine = plat::Engine::Get();
+  itemdb::RegisterItemTemplates();
+  RegisterIconTemplates();
+
+  // The drop point wakes before the inventory, which may drop at its load.
+  GameObject* drop = s.Create("InventoryDrop");
+  drop->localPosition = kDropPlace;
+  drop->AddComponent<InventoryDrop>();
+  out.dropPoint = drop;
+
+  GameObject* root = s.CreateUI("Inventory");
+  root->Stretch();
+  auto* inv = root->AddComponent<Inventory>();
+  auto* shop = root->AddComponent<InventoryShop>();
+  if (store) shop->stores.push_back(*store);
+  out.inventory = inv;
+  out.shop = shop;
+
+  // The open button in the top bar (the tabs take over later).
+  auto* open = uikit::Picture(s, "InventoryButton", root, {630, 24, 100, 100}, "inventory");
+  open->gameObject()->AddComponent<plat::Button>()->AddListener([inv] { inv->Show(); });
+
+  // The window over the lower half, the battle visible above it.
+  GameObject* window = uikit::Panel(s, "InventoryWindow", root, {0, kInventoryTop, plat::kCanvasWidth, 1060}, kWindowColor);
+  out.window = window;
+  inv->inventory = window;
+  inv->titletext = uikit::Label(s, "InventoryTitle", window, {0, 10, plat::kCanvasWidth, 80}, "Inventory", 56);
+  inv->titletext->bold = true;
+  inv->textMoney = uikit::Label(s, "InventoryMoney", window, {kGridLeft, 95, 600, 60}, "", 38, plat::TextAlign::Left);
+  inv->textMoney->color = kGold;
+
+  GameObject* content = uikit::Panel(s, "InventoryGrid", window, {kGridLeft, 170, kGridSide, kGridSide}, kGridColor);
+  ItemGrid& g = inv->grid;
+  g.width = g.height = 5;
+  g.content = content;
+  g.layerMask = kCellLayer;
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x) {
+      GameObject* cell = s.CreateUI("Cell" + std::to_string(y * g.width + x), content);
+      CentreBox(cell, (static_cast<float>(x) + 0.5f) * kCellSize, (static_cast<float>(y) + 0.5f) * kCellSize,
+                kCellSize - 6, kCellSize - 6);
+      cell->layer = kCellLayer;
+      auto* image = cell->AddComponent<plat::Image>();
+      image->color = kCellColor;
+      auto* c = cell->AddComponent<InventoryCells>();
+      c->image = image;
+      g.cells.push_back(c);
+    }
+  for (int v = 0; v < kFootprintCount; ++v) g.icons.push_back(engine.FindTemplate("Icon" + std::to_string(v)));
+
+  plat::Text* caption = nullptr;
+  inv->sortButton = uikit::TextButton(s, "InventorySort", window, {kGridLeft, 950, 360, 90}, "Sort", 42, &caption);
+  inv->sorttext = caption;
+  inv->exitButton = uikit::TextButton(s, "InventoryClose", window, {kGridLeft + 390, 950, 360, 90}, "Close", 42, &caption);
+  inv->exittext = caption;
+
+  // The drag layer over the grid.
+  GameObject* overlap = s.CreateUI("InventoryDrag", window);
+  overlap->Stretch();
+  g.overlap = overlap;
+
+  // The quantity dialog.
+  GameObject* dialog = uikit::Dimmer(s, "InventoryDropDialog", window);
+  GameObject* box = uikit::Panel(s, "InventoryDropBox", dialog, {240, 280, 600, 420}, {0.16f, 0.18f, 0.26f, 1});
+  inv->dropParent = dialog;
+  inv->textDrop = uikit::Label(s, "InventoryDropCount", box, {0, 30, 600, 90}, "1", 60);
+  GameObject* slider = s.CreateUI("InventoryDropSlider", box);
+  slider->SetBox(50, 150, 500, 70);
+  inv->sliderDrop = slider->AddComponent<plat::Slider>();
+  inv->applyDrop = uikit::TextButton(s, "InventoryDropApply", box, {50, 280, 230, 100}, "OK", 48);
+  inv->cancelDrop = uikit::TextButton(s, "InventoryDropCancel", box, {320, 280, 230, 100}, "\u00d7", 60);
+
+  // The item-received pop-up, over the battle.
+  GameObject* pop = s.CreateUI("ItemPopUp", root);
+  pop->SetBox(290, 900, 500, 150);
+  auto* popUp = pop->AddComponent<PopUpEquip>();
+  GameObject* body = s.CreateUI("ItemPopUpBody", pop);
+  body->SetBox(0, 0, 500, 150);
+  popUp->_RectTransform = body;
+  popUp->frame = body->AddComponent<plat::Image>();
+  popUp->frame->color = {1, 1, 1, 1};
+  popUp->frame->sprite = "popupframe";
+  popUp->frame->raycastTarget = false;
+  popUp->_Image = uikit::Picture(s, "ItemPopUpPicture", body, {15, 15, 120, 120}, "");
+  popUp->_Image->raycastTarget = false;
+  popUp->Text1 = uikit::Label(s, "ItemPopUpLabel", body, {150, 10, 340, 60}, popUp->label, 36, plat::TextAlign::Left);
+  popUp->About = uikit::Label(s, "ItemPopUpName", body, {150, 70, 340, 70}, "", 36, plat::TextAlign::Left);
+  inv->receivedText = popUp->Text1;
+  inv->PopUp = pop;
+  inv->WhatAddHit = pop;
+  pop->SetActive(false);
+  out.popUp = popUp;
+
+  // Every full save writes the inventory record first.
+  if (auto* se = s.FindComponent<spawnenemy>()) {
+    se->TargetObj = root;
+    shop->spawnenemyobj = se->gameObject();
+  }
+  return out;
+}
