@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/ads.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/folder_lock.h"
@@ -136,7 +137,10 @@ bool ApplyOptions(const AppOptions& o) {
   if (!Log::OpenFile(Os::DataDir() + "/log.txt"))
     std::fprintf(stderr, "boss-ladder: cannot open %s/log.txt; logging to stderr only\n", Os::DataDir().c_str());
   Prefs::Open(Os::DataDir());
-  if (o.seed) Random::Seed(*o.seed);
+  if (o.seed) {
+    Random::Seed(*o.seed);
+    AdNetwork::Seed(*o.seed);
+  }
   if (!o.lang.empty()) Os::SetLanguageOverride(o.lang);
   if (!o.culture.empty()) Os::SetCultureOverride(o.culture);
   Os::SetOffline(o.offline);

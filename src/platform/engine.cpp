@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "platform/ads.h"
 #include "platform/anim.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -387,6 +388,7 @@ void Engine::Reset() {
   Time::timeAsDouble = 0;
   Time::realtimeSinceStartup = 0;
   Time::frameCount = 0;
+  AdNetwork::DropPending();
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void(Scene&)> builder) {
@@ -552,6 +554,7 @@ void Engine::Frame(float dt) {
   Time::time = static_cast<float>(Time::timeAsDouble);
   Time::realtimeSinceStartup = Time::time;
   Time::frameCount += 1;
+  AdNetwork::CatchUp(Time::timeAsDouble);
   MainQueue::Drain();
   RunPendingStarts();
   RunInput();

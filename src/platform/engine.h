@@ -9,7 +9,8 @@
 // the next frame, before any Update.
 //
 // One frame (Engine::Frame):
-//   1. clock advance, main-thread queue drained, pending Start steps
+//   1. clock advance, ad events due by then raised, main-thread queue
+//      drained, pending Start steps
 //   2. input and UI events
 //   3. Update of every started, enabled component of an active object
 //   4. repeating timers, then routines waiting for time, a frame or a condition

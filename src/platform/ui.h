@@ -51,6 +51,7 @@ class Image : public Graphic {
   std::string sprite;  // key of the sprite table ("" for a plain rectangle)
   bool filled = false;
   FillMethod fillMethod = FillMethod::Horizontal;
+  bool fillClockwise = true;  // radial fills: the direction the filled part grows
   float fillAmount() const { return fill_; }
   // Clamped to 0..1, as the platform's image does.
   void SetFill(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }

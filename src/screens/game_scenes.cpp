@@ -10,6 +10,7 @@
 #include "progression/progression_scene.h"
 #include "progression/time_system.h"
 #include "save/gamegps.h"
+#include "screens/ads_scene.h"
 #include "screens/standin_tabs.h"
 #include "text/settings_panel.h"
 
@@ -23,8 +24,8 @@ constexpr lang::Texts kLeaderTab = {"Лидер", "Leader", "모르반 단장", 
 
 // The game scene. Builders add their panels in draw order: the battle at
 // the top, the party list and the progression panels under it (switched by
-// the tab row at the bottom), the inventory window over them, overlays
-// (settings) last. The start order is pinned by the builders themselves, in
+// the tab row at the bottom), the inventory window over them, the ads,
+// overlays (settings) last. The start order is pinned by the builders themselves, in
 // build order: the background, then the boss cycle, then the party manager
 // (see battle/party_scene.h); every other start runs after them in scene
 // order.
@@ -42,6 +43,7 @@ void BuildSampleScene(plat::Scene& scene) {
   BuildCalendar(scene);
   BuildMissions(scene);
   BuildItems(scene);
+  BuildAds(scene);
   BuildSettingsPanel(scene);
 }
 
