@@ -172,7 +172,14 @@ int RunHeadless(const AppOptions& o) {
     e.Frame(dt);
   }
   if (!e.quitNotified()) e.NotifyQuit();
+  FinishExitWork();
   return 0;
+}
+
+void FinishExitWork() {
+  if (!MainQueue::DrainBeforeExit(std::chrono::milliseconds(kQuitGraceMs)))
+    Log::Warning("quit: the cloud upload of the last save did not finish within " +
+                 std::to_string(kQuitGraceMs / 1000) + " s; the cloud copy keeps the save before it");
 }
 
 }  // namespace plat

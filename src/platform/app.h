@@ -31,6 +31,12 @@ std::string UsageText();
 // Returns false (with a message on stderr) when the start-up cannot go on.
 bool ApplyOptions(const AppOptions& o);
 
+// After the quitting notification: lets the work it started that must
+// outlive it (the quit save's cloud upload) finish, for at most
+// kQuitGraceMs of real time, then one log line; the process may end then.
+inline constexpr int kQuitGraceMs = 2000;
+void FinishExitWork();
+
 // Runs frames on the virtual clock until `seconds` of game time have passed
 // (or the game asked to quit), then delivers the quitting notification.
 int RunHeadless(const AppOptions& o);

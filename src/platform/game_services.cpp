@@ -424,6 +424,22 @@ void GameServices::CommitUpdate(const SavedGameMetadata& game, const SavedGameMe
   Answer(std::move(callback), status, std::move(meta));
 }
 
+bool GameServices::KeepCopyAside(const SavedGameMetadata& game, const std::string& reason) {
+  if (!g_state.signedIn || !ValidName(game.filename)) return false;
+  std::string path = SavePath(game.filename);
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return true;
+  auto text = ReadFile(path);
+  std::string aside = FreeAsideName(path);
+  if (!text || !WriteFileAtomic(aside, *text)) {
+    Log::Error("game services: saved game " + path + " holds no readable save (" + reason +
+               ") and could not be copied to " + aside);
+    return false;
+  }
+  Log::Error("game services: saved game " + path + " holds no readable save (" + reason + "); copied to " + aside);
+  return true;
+}
+
 void GameServices::FailNextForTest(Operation op) {
   (op == Operation::Open ? g_state.failOpen : op == Operation::Read ? g_state.failRead : g_state.failCommit) = true;
 }

@@ -77,6 +77,12 @@ class GameServices {
                            const std::vector<uint8_t>& data,
                            std::function<void(SavedGameStatus, SavedGameMetadata)> callback);
 
+  // Keeps a copy of the stored version of `game` beside it (first free
+  // "<file>.unreadable", "<file>.unreadable.2", ...) before the game replaces
+  // bytes it cannot read; `reason` goes into the one log line. True when the
+  // copy is written or there is nothing stored to keep.
+  static bool KeepCopyAside(const SavedGameMetadata& game, const std::string& reason);
+
   // The account folder (<data-dir>/cloud).
   static std::string Folder();
   // Tests: forget the client state (configuration, activation, sign-in).

@@ -1,12 +1,15 @@
 #include "platform/main_queue.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 namespace plat {
 namespace {
 std::mutex g_mu;
 std::deque<std::function<void()>> g_q;
+std::atomic<int> g_exitHolds{0};
 }  // namespace
 
 void MainQueue::Post(std::function<void()> fn) {
@@ -33,6 +36,26 @@ int MainQueue::Drain() {
 bool MainQueue::Empty() {
   std::lock_guard lock(g_mu);
   return g_q.empty();
+}
+
+MainQueue::ExitHold MainQueue::HoldExit() {
+  ++g_exitHolds;
+  return ExitHold(new char(0), [](void* p) {
+    delete static_cast<char*>(p);
+    --g_exitHolds;
+  });
+}
+
+int MainQueue::ExitHolds() { return g_exitHolds; }
+
+bool MainQueue::DrainBeforeExit(std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    Drain();
+    if (g_exitHolds == 0) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/app.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -201,8 +202,10 @@ class WindowLoop {
       OutputSize(&w, &h);
       if (WriteScreenshot(opts_.screenshot, w, h)) Log::Info("screenshot written to " + opts_.screenshot);
     }
-    // Also when the game asked to quit itself: its quit-time saves must run.
+    // Also when the game asked to quit itself: its quit-time saves must run,
+    // and reach the cloud copy.
     Engine::Get().NotifyQuit();
+    FinishExitWork();
   }
 
   WindowOptions opts_;

@@ -189,6 +189,7 @@ void GameGPS::EnsureLocalLoaded() {
 
 void GameGPS::LoadLocal() {
   localLoaded = true;
+  g_lastSaveTime = 0.f;  // a launch's load: its first save counts from launch
   std::string blob = plat::Prefs::GetString(kProfile);
   if (blob.empty()) return;
   DataState state;

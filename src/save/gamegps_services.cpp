@@ -3,6 +3,7 @@
 
 #include "platform/game_services.h"
 #include "platform/log.h"
+#include "platform/main_queue.h"
 #include "platform/nrbf.h"
 #include "platform/os.h"
 #include "save/cloud_record.h"
@@ -40,26 +41,33 @@ void ReadSavedGame(const std::string& filename,
                                                           std::move(callback));
 }
 
-void WriteSavedGame(const SavedGameMetadata& game, const std::vector<uint8_t>& savedData, float playedSeconds) {
+void WriteSavedGame(const SavedGameMetadata& game, const std::vector<uint8_t>& savedData, float playedSeconds,
+                    plat::MainQueue::ExitHold hold) {
   plat::SavedGameMetadataUpdate update;
   update.playedTimeMs = CloudRecord::PlayedTimeMs(playedSeconds);
   update.description = CloudRecord::SavedAtDescription();
-  plat::GameServices::CommitUpdate(game, update, savedData, [](SavedGameStatus status, SavedGameMetadata) {
+  plat::GameServices::CommitUpdate(game, update, savedData, [hold](SavedGameStatus status, SavedGameMetadata) {
     if (status != SavedGameStatus::Success) plat::Log::Warning("(GPS) --> Cloud save not committed");
   });
 }
 
+// Cloud bytes → the store they hold; false with the failing step's reason.
+bool Convert(const std::vector<uint8_t>& bytes, DataState& state, std::string& error) {
+  std::string text;
+  try {
+    return GameGPS::ToSource(bytes, text, error) && GameGPS::DecodeBlob(text, state, error);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
 // The start-up read of the cloud copy: adopt it when it holds more play time.
 void AdoptCloudCopy(const std::vector<uint8_t>& bytes) {
-  std::string text, error;
+  std::string error;
   DataState state;
-  try {
-    if (!GameGPS::ToSource(bytes, text, error) || !GameGPS::DecodeBlob(text, state, error)) {
-      ReportStartup(kConvertFailed + error);
-      return;
-    }
-  } catch (const std::exception& e) {
-    ReportStartup(kConvertFailed + std::string(e.what()));
+  if (!Convert(bytes, state, error)) {
+    ReportStartup(kConvertFailed + error);
     return;
   }
   if (state.realtimeSinceStartup > GameGPS::data.realtimeSinceStartup) GameGPS::ReplaceData(std::move(state));
@@ -126,19 +134,31 @@ void GameGPS::ReadWriteUpdated(const std::string& filename, const std::vector<ui
   // The played time of the bytes being uploaded, taken now: a later save may
   // raise the counter before this commit runs.
   float played = data.realtimeSinceStartup;
-  ReadSavedGame(filename, [binary, isLoad, played](SavedGameStatus status, SavedGameMetadata game) {
+  // An upload runs to its end even when the game quits meanwhile (the quit
+  // save is uploaded after the last frame).
+  plat::MainQueue::ExitHold hold = binary.empty() ? nullptr : plat::MainQueue::HoldExit();
+  ReadSavedGame(filename, [binary, isLoad, played, hold](SavedGameStatus status, SavedGameMetadata game) {
     if (status != SavedGameStatus::Success) {
       if (isLoad) ReportStartup(kReadFailed);
       return;
     }
-    plat::GameServices::ReadBinaryData(game, [binary, isLoad, played, game](SavedGameStatus readStatus,
-                                                                          std::vector<uint8_t> bytes) {
+    plat::GameServices::ReadBinaryData(game, [binary, isLoad, played, game, hold](SavedGameStatus readStatus,
+                                                                                std::vector<uint8_t> bytes) {
       if (readStatus != SavedGameStatus::Success) {
         if (isLoad) ReportStartup(kReadFailed);
         return;
       }
       if (isLoad) AdoptCloudCopy(bytes);
-      if (!binary.empty()) WriteSavedGame(game, binary, played);
+      if (binary.empty()) return;
+      // A record this game cannot read may be a newer game's or one written
+      // under other cipher settings: keep it before the upload replaces it.
+      std::string error;
+      DataState unused;
+      if (!bytes.empty() && !Convert(bytes, unused, error) && !plat::GameServices::KeepCopyAside(game, error)) {
+        plat::Log::Error("(GPS) --> Cloud save not replaced: its unreadable record could not be kept");
+        return;
+      }
+      WriteSavedGame(game, binary, played, hold);
     });
   });
 }

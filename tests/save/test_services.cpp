@@ -253,6 +253,43 @@ TEST_F(ServicesTest, SaveUploadsTheProfileWhenSignedIn) {
   EXPECT_EQ(completions_.size(), 1u);
 }
 
+// A cloud record this game cannot read (another cipher setting, damage) is
+// kept before the first upload replaces it, even when it claims more play.
+TEST_F(ServicesTest, UnconvertibleCloudRecordIsKeptBeforeTheUploadReplacesIt) {
+  const std::pair<const char*, std::function<Bytes()>> cases[] = {
+      {"other cipher settings",
+       [] { return GameGPS::ToByteArray(*AES::Encrypt(R"({"items":[]})", "AnotherPassword!")); }},
+      {"not Base64", [] { return GameGPS::ToByteArray("@@not base64@@"); }},
+      {"root is not a string", [] { return Bytes{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 11}; }},
+  };
+  const std::string kept = GameServices::Folder() + "/saves/profile.json.unreadable";
+  for (const auto& [name, cloud] : cases) {
+    SCOPED_TRACE(name);
+    SetUp();
+    PutLocal(Blob({{"coins", "local"}}, 5));
+    PutCloud(cloud(), 9'000'000);
+    const auto original = plat::ReadFile(GameServices::Folder() + "/saves/profile.json");
+    Start();
+    ASSERT_EQ(completions_.size(), 1u);
+    EXPECT_EQ(completions_[0].rfind(kConvertFailed, 0), 0u);
+    EXPECT_FALSE(fs::exists(kept)) << "reading alone moves nothing";
+
+    plat::LogCapture log;
+    ASSERT_TRUE(GameGPS::Save());
+    plat::MainQueue::Drain();
+    EXPECT_EQ(plat::ReadFile(kept), original);
+    EXPECT_TRUE(log.Contains("copied to " + kept));
+    EXPECT_EQ(CloudText(), plat::Prefs::GetString("profile"));
+    // Once the record is the game's own, later uploads keep nothing more.
+    ASSERT_TRUE(GameGPS::Save());
+    plat::MainQueue::Drain();
+    EXPECT_FALSE(fs::exists(kept + ".2"));
+    EXPECT_EQ(plat::MainQueue::ExitHolds(), 0);
+    completions_.clear();
+    TearDown();
+  }
+}
+
 TEST_F(ServicesTest, SignedInStartHandsOverTheAchievements) {
   Start();
   ASSERT_EQ(achievementCalls_.size(), 1u);

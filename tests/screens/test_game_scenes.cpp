@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 
@@ -13,9 +14,13 @@
 #include "battle/spawnboss.h"
 #include "battle/spawnenemy.h"
 #include "platform/app.h"
+#include "platform/cipher.h"
 #include "platform/config.h"
 #include "platform/engine.h"
+#include "platform/game_services.h"
 #include "platform/log.h"
+#include "platform/main_queue.h"
+#include "platform/nrbf.h"
 #include "platform/os.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -179,6 +184,33 @@ TEST_F(GameScenesTest, ALaunchThroughTheVersionCheckContinuesTheStoredGame) {
   auto [stageAfter, playedAfter] = SavedGame();
   EXPECT_GE(stageAfter, stage);
   EXPECT_NEAR(playedAfter, played + 10.f, 0.5f);
+}
+
+// Signed in, every save uploads: the one at quit too, although its upload
+// steps arrive after the last frame.
+TEST_F(GameScenesTest, TheQuitSaveReachesTheCloudCopy) {
+  plat::Os::SetOffline(false);
+  plat::Config::Set("gameServices.signIn", "succeed");
+  plat::Config::Set("services.port", 1);  // no services server: the clock requests fail at once
+  plat::GameServices::ResetForTest();
+  NewLaunch(dir_);
+  plat::Engine::Get().LoadScene(FirstSceneName());
+  plat::AppOptions run;
+  run.headless = true;
+  run.seconds = 70;
+  ASSERT_EQ(plat::RunHeadless(run), 0);
+  EXPECT_TRUE(GameGPS::IsSignedIn());
+
+  auto text = plat::ReadFile(plat::GameServices::Folder() + "/saves/profile.json");
+  ASSERT_TRUE(text);
+  auto cloud = nlohmann::json::parse(*text);
+  EXPECT_NEAR(cloud["playedTimeMs"].get<double>(), 70000.0, 20.0);
+  std::string bytes;
+  ASSERT_TRUE(plat::cipher::Base64Decode(cloud["data"].get<std::string>(), bytes));
+  EXPECT_TRUE(plat::nrbf::ReadString(std::vector<uint8_t>(bytes.begin(), bytes.end())) ==
+              plat::Prefs::GetString("profile"));
+  EXPECT_EQ(plat::MainQueue::ExitHolds(), 0);
+  plat::GameServices::ResetForTest();
 }
 
 }  // namespace
