@@ -48,6 +48,11 @@ class MobController : public plat::Component {
     return a;
   }();
   inline static SlotArray<int32_t> lvlmob{};
+  // `level` raised by `n` levels, held at the largest level there is: a
+  // damaged save may store that one already.
+  static constexpr int32_t AddLevels(int32_t level, int32_t n) {
+    return level > INT32_MAX - n ? INT32_MAX : level + n;
+  }
   inline static SlotArray<double> plusdps{};
   inline static std::array<double, 2> coolDown = {2.0, 2.0};  // [0] leader and skeleton, [1] party
   inline static double power = 0;   // the power of the unit about to hit

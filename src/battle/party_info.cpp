@@ -65,7 +65,7 @@ void MultiDPS::Update() {
   StrScript::StringTransformation(curlvl3, level);
 
   if (language < 0) return;
-  if (level + 1 != milestone) {
+  if (MobController::AddLevels(level, 1) != milestone) {
     StrScript::StringTransformation(Pick(t::kNextLevel, language), nextupgrade, MobController::plusdps[c],
                                     Pick(t::kDpsSuffix, language));
   } else {

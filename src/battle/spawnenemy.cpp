@@ -111,7 +111,7 @@ void spawnenemy::LevelStep(int m) {
     MobController::powermob[m] += MobController::pluspower[m];
   } else {
     MultiDPS::thislvl[m] = 0;
-    multilvl[m] *= 2;
+    multilvl[m] = multilvl[m] > INT32_MAX / 2 ? INT32_MAX : multilvl[m] * 2;
     MobController::pluspower[m] *= static_cast<double>(multdps);
     MobController::powermob[m] *= static_cast<double>(multdps);
   }
@@ -155,7 +155,7 @@ void spawnenemy::SpawnMob(int m) {
     for (int id : {7, 8, 9, 17}) Achieve(id, 1);
     int node = std::clamp(RunesScript::lvl[17], 0, 3);
     if (node == 0) {
-      MobController::lvlmob[m] += 1;
+      MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], 1);
       MultiDPS::thislvl[m] += 1;
       PassiveBonus::curlvl += 1;
       achivelvl += 1;
@@ -164,7 +164,7 @@ void spawnenemy::SpawnMob(int m) {
       static constexpr int kLevels[] = {3, 5, 7};
       static constexpr int kPowerSteps[] = {2, 4, 6};
       int k = kLevels[node - 1];
-      MobController::lvlmob[m] += k;
+      MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], k);
       MobController::powermob[m] += MobController::pluspower[m] * kPowerSteps[node - 1];
       needcoins[m] = LevelPrice(m);
       MultiDPS::thislvl[m] += k;
@@ -182,7 +182,7 @@ void spawnenemy::SpawnMob(int m) {
     achivelvl += 1;
     Achieve(18, 1);
     if (!InventoryShop::isbook) spawnboss::coins -= needcoins[m];
-    MobController::lvlmob[m] += 1;
+    MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], 1);
     RecomputeBulkPrices(m);
     HideOtherStrips(m);
     needcoins[m] = LevelPrice(m);
@@ -196,7 +196,7 @@ void spawnenemy::SpawnMob(int m) {
 
 void spawnenemy::UpgradeNecr(bool q) {
   if (q && spawnboss::coins < needcoins[0]) return;
-  MobController::lvlmob[0] += 1;
+  MobController::lvlmob[0] = MobController::AddLevels(MobController::lvlmob[0], 1);
   if (q) spawnboss::coins -= needcoins[0];
   needcoins[0] = startneedcoins[0] * std::pow(1.175, MobController::lvlmob[0]);
   MobController::AddPowerNecr(0, false);
@@ -221,7 +221,7 @@ void spawnenemy::BulkUpgrade(int m, int n) {
     MultiDPS::thislvl[m] += 1;
     PassiveBonus::curlvl += 1;
     achivelvl += 1;
-    MobController::lvlmob[m] += 1;
+    MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], 1);
     LevelStep(m);
   }
   RecomputeBulkPrices(m);
@@ -302,7 +302,7 @@ void spawnenemy::Mobs() {
         gain = MobController::pluspower[0] / MobController::coolDown[0];
         suffix = partytext::kLeaderGainSuffix[static_cast<size_t>(language)];
       } else {
-        if (MobController::lvlmob[i] + 1 == multilvl[i])
+        if (MobController::AddLevels(MobController::lvlmob[i], 1) == multilvl[i])
           gain = MobController::powermob[i] * 0.5 * static_cast<double>(multdps - 1.0f);
         else
           gain = MobController::plusdps[i];

@@ -535,5 +535,30 @@ TEST_F(MemberInfo, ShowsTheMilestoneLineAndTheNextGain) {
   EXPECT_EQ(TextOf("MemberInfoTitle"), "<size=24>혼돈 마법사 카빈</size>");
 }
 
+// A damaged save holding the largest level there is: the list, the info
+// panel and a purchase keep it there instead of overflowing.
+TEST_F(MemberInfo, TheLargestStoredLevelStaysTheLargest) {
+  const auto levels = MobController::lvlmob;
+  const auto milestones = spawnenemy::multilvl;
+  GameGPS::ReplaceData(DataState{});
+  GameGPS::SetInt("lvlmobMob5 (GameObject)", INT32_MAX);
+  GameGPS::SetInt("multilvlMob5 (GameObject)", INT32_MAX);
+  GameGPS::SetBool("activemobMob5 (GameObject)", true);
+  LaunchParty();
+  ASSERT_EQ(MobController::lvlmob[5], INT32_MAX);
+  ASSERT_TRUE(Click("PartyInfo5"));
+  Frames(2);
+  EXPECT_EQ(TextOf("MemberInfoLevelOf"), "Level: 2147483647/2147483647");
+  spawnboss::coins = 1e300;
+  se->SpawnMob(5);
+  se->X10Upgrade(5);
+  Frames(1);
+  EXPECT_EQ(MobController::lvlmob[5], INT32_MAX);
+  EXPECT_EQ(spawnenemy::multilvl[5], INT32_MAX);
+  GameGPS::ReplaceData(DataState{});
+  MobController::lvlmob = levels;
+  spawnenemy::multilvl = milestones;
+}
+
 }  // namespace
 }  // namespace partytest

@@ -185,6 +185,38 @@ TEST_F(GameServicesTest, UnreadableVersionIsSetAsideNotLost) {
   EXPECT_EQ(plat::ReadFile((dir_ / "cloud" / "saves" / "profile.json.unreadable").string()), "{broken");
 }
 
+// Account files nested deeper than any reader allows (or damaged twice):
+// set aside one after another, never over an earlier copy, never a crash.
+TEST_F(GameServicesTest, DeeplyNestedAccountFilesAreSetAsideWithoutACrash) {
+  ASSERT_TRUE(SignIn());
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const fs::path achievements = dir_ / "cloud" / "achievements.json";
+  const fs::path board = dir_ / "cloud" / "leaderboard.json";
+  ASSERT_TRUE(plat::WriteFileAtomic(achievements.string(), deep));
+  ASSERT_TRUE(plat::WriteFileAtomic(board.string(), "{\"board\":" + deep + "}"));
+
+  plat::LogCapture log;
+  std::optional<std::vector<plat::Achievement>> list;
+  GameServices::LoadAchievements([&](std::vector<plat::Achievement> l) { list = std::move(l); });
+  std::optional<bool> scored;
+  GameServices::ReportScore(5, "board", [&](bool ok) { scored = ok; });
+  plat::MainQueue::Drain();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->size(), 17u);
+  EXPECT_EQ(scored, true);
+  EXPECT_EQ(plat::ReadFile(achievements.string() + ".unreadable"), deep);
+  EXPECT_TRUE(fs::exists(board.string() + ".unreadable"));
+  EXPECT_EQ(log.Count("game services: " + achievements.string() + " is unreadable; moved to " +
+                      achievements.string() + ".unreadable"),
+            1);
+
+  ASSERT_TRUE(plat::WriteFileAtomic(achievements.string(), "{broken"));
+  GameServices::LoadAchievements([](std::vector<plat::Achievement>) {});
+  plat::MainQueue::Drain();
+  EXPECT_EQ(plat::ReadFile(achievements.string() + ".unreadable"), deep);
+  EXPECT_EQ(plat::ReadFile(achievements.string() + ".unreadable.2"), "{broken");
+}
+
 TEST_F(GameServicesTest, SavedGameRefusals) {
   // Signed out.
   EXPECT_EQ(Open("profile").first, SavedGameStatus::AuthenticationError);
