@@ -162,6 +162,13 @@ class spawnenemy : public plat::Component {
   void SaveMobsStart();
   plat::Routine SaveMobs();
   void SaveManual();
+  // ---- rebirth (progression/rebirth.cpp) ----
+  void StartAnimPrestige();
+  void StopAnimPrestige();
+  // The reset; runs once per confirmation (StartAnimPrestige).
+  void Prestige();
+  bool prestigeConfirmed = false;
+
   // Every write of an autosave pass at once, in the pass's order: for
   // changes that must not wait for the next pass (a rebirth, a bought bonus)
   // before a save or a hard kill finds the store.
