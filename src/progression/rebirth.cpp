@@ -212,8 +212,8 @@ void spawnenemy::Prestige() {
   // grid holds (a sale lowers it): clear until the grid is empty.
   if (_actionTarget) {
     constexpr int kNoMoreThan = 1 << 16;  // a grid that never empties must not hang the game
-    for (int calls = 0; (calls < Inventory::countitem || !_actionTarget->Empty()) && calls < kNoMoreThan; ++calls)
-      _actionTarget->ResetInv();
+    for (int calls = 0; (calls < Inventory::countitem || !_actionTarget->grid.Icons().empty()) && calls < kNoMoreThan; ++calls)
+      Inventory::ResetInv();
   }
   if (_Shop) _Shop->ResetEquip();
   if (_mobcont) _mobcont->ResetMobs();

@@ -7,6 +7,7 @@
 #include "items/items_scene.h"
 #include "platform/engine.h"
 #include "progression/acvivments.h"
+#include "progression/prestige_panel.h"
 #include "progression/progression_scene.h"
 #include "progression/time_system.h"
 #include "save/gamegps.h"
@@ -43,6 +44,7 @@ void BuildSampleScene(plat::Scene& scene) {
   BuildCalendar(scene);
   BuildMissions(scene);
   BuildItems(scene);
+  BuildRebirth(scene);
   BuildAds(scene);
   BuildSettingsPanel(scene);
 }
