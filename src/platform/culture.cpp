@@ -62,7 +62,15 @@ bool TakeSign(std::string_view& s) {
 // its decimal exponent.
 int SignificantDigits(double v, int digits, char* out, int& exponent) {
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, digits - 1);
+  // The shortest text that reads back as v is far cheaper to make. For a
+  // normal v it lies within 2^-53 * |v| of v, far inside half a unit of a
+  // `digits`-digit grid, so when it has no more digits than that it is v
+  // rounded to `digits`. Subnormals carry fewer bits: they take the long way.
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
+  int shortest = 0;
+  for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) shortest += *p != '.';
+  if (shortest > digits || !std::isnormal(v))
+    r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, digits - 1);
   int n = 0;
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p)
@@ -259,6 +267,17 @@ std::string Culture::General(double v, int digits, const NumberCulture& c) {
   if (AppendNonFinite(out, v, c)) return out;
   if (v == 0) return "0";
   digits = std::clamp(digits, 1, 17);
+  // Whole numbers that fit the digits print as themselves: the common case
+  // of amounts and counters, without the digit extraction.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(std::fabs(v)));
+    if (r.ptr - buf <= digits) {
+      if (v < 0) out += c.minus;
+      out.append(buf, r.ptr);
+      return out;
+    }
+  }
   char d[24];
   int e = 0;
   int n = SignificantDigits(v, digits, d, e);

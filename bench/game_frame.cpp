@@ -1,0 +1,54 @@
+// One headless frame of the whole game scene as the game builds it (battle,
+// party list, settings and every panel later subsystems register), played
+// on: an hour of play is 216,000 of these frames. Each variant launches the
+// game once and then keeps playing it across the benchmark's runs.
+//
+// A subsystem whose panel should be measured shown adds a row to kVariants
+// with the steps that show it (through the game's own code, as a player's
+// clicks would).
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+#include "game_fixture.h"
+
+namespace {
+
+struct Variant {
+  const char* name;
+  std::function<bool()> prepare;  // after the launch; false: the variant could not be set up
+};
+
+const Variant kVariants[] = {
+    {"EmptyParty", [] { return true; }},
+    {"FullParty", benchgame::SummonWholeParty},
+};
+
+void RunVariant(benchmark::State& state, const Variant& v) {
+  static const Variant* running = nullptr;  // the game keeps playing between runs of one variant
+  if (running != &v) {
+    running = nullptr;
+    if (!benchgame::LaunchGame() || !v.prepare()) {
+      state.SkipWithError("the game did not reach the state to measure");
+      return;
+    }
+    running = &v;
+  }
+  plat::Engine& e = plat::Engine::Get();
+  for (auto _ : state) e.Frame(benchgame::kDt);
+  // Wall time of an hour of play at 60 frames a second (216,000 frames).
+  state.counters["hour_s"] = benchmark::Counter(static_cast<double>(state.iterations()) / 216000.0,
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Variant& v : kVariants)
+    benchmark::RegisterBenchmark((std::string("BM_GameFrame/") + v.name).c_str(),
+                                 [&v](benchmark::State& s) { RunVariant(s, v); })
+        ->Unit(benchmark::kMicrosecond)
+        ->MinWarmUpTime(0.2);
+  return true;
+}();
+
+}  // namespace
