@@ -1,36 +1,19 @@
 // The save store under its real load: a few hundred keys, dozens of sets and
-// gets per frame, a full save every minute. Each store operation runs beside
+// gets per frame (the full save is in save_floor.cpp). Each operation runs beside
 // its baseline, the same list searched from the front doing the same
 // formatting and masking, so one run gives the ratio.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "platform/config.h"
 #include "platform/culture.h"
-#include "platform/log.h"
-#include "platform/os.h"
-#include "platform/prefs.h"
 #include "save/b64x.h"
 #include "save/gamegps.h"
+#include "store_fill.h"
 
 namespace {
 
-constexpr int kKeys = 300;
-
-void FillStore() {
-  plat::Log::SetEcho(false);
-  plat::Os::SetCultureOverride("en-US");
-  GameGPS::ReplaceData(DataState{});
-  for (int i = 0; i < kKeys; ++i) {
-    std::string key = "needcoins" + std::to_string(i) + " (Transform)";
-    if (i % 3 == 0) GameGPS::SetInt(key, i * 7);
-    else if (i % 3 == 1) GameGPS::SetDouble(key, 1.2345e12 * i);
-    else GameGPS::SetFloat(key, 0.5f * static_cast<float>(i));
-  }
-}
+using benchstore::FillStore;
 
 // The baseline: the store's own list, searched from the front.
 SaveData* Scan(const std::string& key) {
@@ -94,19 +77,5 @@ void BM_GetIntMissing(benchmark::State& state) {
 }
 BENCHMARK(BM_GetIntMissing);
 
-void BM_FullSave(benchmark::State& state) {
-  FillStore();
-  plat::Config::Set("cipher.password", "BenchPassword!16");
-  plat::Config::Set("cipher.salt", "BenchSaltValue16");
-  plat::Config::Set("cipher.vector", "BenchVectorVal16");
-  auto dir = std::filesystem::temp_directory_path() / ("bl-bench-store-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  plat::Prefs::Open(dir.string());
-  for (auto _ : state) {
-    if (!GameGPS::Save()) state.SkipWithError("save failed");
-  }
-  std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,78 @@
+// One window frame (the engine's frame, then the software renderer drawing
+// the canvas on the dummy video driver) of 150 captions, with every caption
+// rewritten each frame with the text it already shows, against the same
+// frame with none rewritten: an unchanged caption must cost next to nothing.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/ui.h"
+
+namespace {
+
+constexpr int kRows = 150;
+constexpr int kW = 450, kH = 1000;
+
+class SameCaption : public plat::Component {
+  BOSS_COMPONENT(SameCaption)
+ public:
+  plat::Text* text = nullptr;
+  std::string caption;
+  void Update() override { text->SetText(caption); }
+};
+
+void Frames(benchmark::State& state, bool rewrite) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  plat::Log::SetEcho(false);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no dummy video driver");
+    return;
+  }
+  plat::Engine& e = plat::Engine::Get();
+  e.Reset();
+  e.RegisterScene("bench", [rewrite](plat::Scene& s) {
+    for (int i = 0; i < kRows; ++i) {
+      auto* o = s.CreateUI("row" + std::to_string(i));
+      o->SetBox(0, static_cast<float>(i) * 16, 1080, 16);
+      auto* t = o->AddComponent<plat::Text>();
+      t->fontSize = 14;
+      t->SetText("Gold " + std::to_string(i * 1234));
+      if (rewrite) {
+        auto* w = o->AddComponent<SameCaption>();
+        w->text = t;
+        w->caption = t->text();
+      }
+    }
+  });
+  e.LoadScene("bench");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!sdl) {
+    state.SkipWithError("no software renderer");
+  } else {
+    auto renderer = std::make_unique<plat::Renderer>(sdl);
+    for (auto _ : state) {
+      e.Frame(1.f / 60.f);
+      renderer->Draw(kW, kH);
+      SDL_RenderFlush(sdl);
+    }
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+  }
+  if (surface) SDL_FreeSurface(surface);
+  e.Reset();
+}
+
+void BM_WindowFrameCaptionsRewrittenUnchanged(benchmark::State& state) { Frames(state, true); }
+BENCHMARK(BM_WindowFrameCaptionsRewrittenUnchanged)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowFrameNoCaptionRewritten(benchmark::State& state) { Frames(state, false); }
+BENCHMARK(BM_WindowFrameNoCaptionRewritten)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
