@@ -34,11 +34,11 @@ DataState::Remembered* Lookup(const std::string& name) {
 }
 
 // Writes `item` under `name` (in place when the key exists, else appended)
-// and returns its record. The same text would mask to the same bytes, so an
-// unchanged text leaves the entry as it is.
-DataState::Remembered& WriteText(const std::string& name, std::string_view item) {
+// and returns its record; `pos` is where the key is (npos: missing). The
+// same text would mask to the same bytes, so an unchanged text leaves the
+// entry as it is.
+DataState::Remembered& WriteTextAt(size_t pos, const std::string& name, std::string_view item) {
   DataState& d = GameGPS::data;
-  size_t pos = d.Find(name);
   if (pos == DataState::npos) {
     d.Append({name, B64X::Encode(item)});
     return d.Remember(d.items.size() - 1, item);
@@ -46,6 +46,10 @@ DataState::Remembered& WriteText(const std::string& name, std::string_view item)
   if (auto* r = d.Recall(pos); r && r->text == item) return *r;
   B64X::EncodeInto(d.items[pos].Value, item);
   return d.Remember(pos, item);
+}
+
+DataState::Remembered& WriteText(const std::string& name, std::string_view item) {
+  return WriteTextAt(GameGPS::data.Find(name), name, item);
 }
 
 template <typename T>
@@ -72,9 +76,9 @@ void SetNumber(const std::string& name, T val, uint8_t kind, std::string (*forma
   if (name.empty()) return;
   const uint64_t as = (static_cast<uint64_t>(plat::Os::CultureGeneration()) << 8) | kind;
   const uint64_t bits = BitsOf(val);
-  if (size_t pos = GameGPS::data.Find(name); pos != DataState::npos)
-    if (auto* r = GameGPS::data.Recall(pos); r && r->wroteAs == as && r->wroteBits == bits) return;
-  DataState::Remembered& r = WriteText(name, format(val));
+  const size_t pos = GameGPS::data.Find(name);
+  if (auto* r = GameGPS::data.Recall(pos); r && r->wroteAs == as && r->wroteBits == bits) return;
+  DataState::Remembered& r = WriteTextAt(pos, name, format(val));
   r.wroteAs = as;
   r.wroteBits = bits;
 }
