@@ -1,5 +1,6 @@
 #include "screens/game_scenes.h"
 
+#include "attributes/attributes_scene.h"
 #include "battle/battle_scene.h"
 #include "battle/party_scene.h"
 #include "boot/loader.h"
@@ -13,6 +14,7 @@
 #include "save/gamegps.h"
 #include "screens/ads_scene.h"
 #include "screens/standin_tabs.h"
+#include "stones/stones_scene.h"
 #include "text/settings_panel.h"
 
 namespace {
@@ -46,6 +48,9 @@ void BuildSampleScene(plat::Scene& scene) {
   BuildItems(scene);
   BuildRebirth(scene);
   BuildAds(scene);
+  // The two permanent-bonus panels cover the ad button while open.
+  BuildStonesPanel(scene);
+  BuildAttributesPanel(scene);
   BuildSettingsPanel(scene);
 }
 

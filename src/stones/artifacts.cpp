@@ -1,0 +1,281 @@
+#include "stones/artifacts.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "battle/spawnenemy.h"
+#include "items/inventory_shop.h"
+#include "platform/culture.h"
+#include "platform/log.h"
+#include "progression/quests.h"
+#include "save/cloud_record.h"
+#include "save/gamegps.h"
+#include "stones/bonus_calls.h"
+#include "text/language.h"
+#include "text/strscript.h"
+
+namespace {
+
+using bonus::Call;
+using bonus::Hook;
+constexpr bool kKeep = true;  // every stone's change survives a rebirth
+
+struct StoneBonus {
+  std::array<Call, 2> summon;
+  std::array<Call, 2> enchant;  // one enchant step
+};
+
+// AddPowerMob and AddPowerNecr take doubles; every other hook a float.
+// clang-format off
+constexpr std::array<StoneBonus, Artifacts::kStones> kBonuses = {{
+    /* 0 */ {{{{Hook::kAddPowerMob, 0.15, 0, kKeep}, {Hook::kOnChance, 10}}},
+             {{{Hook::kAddPowerMob, 0.045, 0, kKeep}, {Hook::kOnChance, 3}}}},
+    /* 1 */ {{{{Hook::kCoinFactorAdd, 0.25f}, {Hook::kTalentUpgrade, 0.5f, 4}}},
+             {{{Hook::kCoinFactorAdd, 0.075f}, {Hook::kTalentUpgrade, 0.15f, 4}}}},
+    /* 2 */ {{{{Hook::kTalentUpgrade, 0.5f, 1}, {Hook::kAddPowerNecr, 0.25, 0, kKeep}}},
+             // The leader's step is the float 0.075 widened, as it always was.
+             {{{Hook::kTalentUpgrade, 0.15f, 1}, {Hook::kAddPowerNecr, double{0.075f}, 0, kKeep}}}},
+    /* 3 */ {{{{Hook::kCurChance, 6}, {Hook::kAddPowerMob, 0.2, 2, kKeep}}},
+             {{{Hook::kCurChance, 2}, {Hook::kAddPowerMob, 0.06, 2, kKeep}}}},
+    /* 4 */ {{{{Hook::kAddPowerInventory, 0.25f, 0, kKeep}, {Hook::kInstDeath, 9}}},
+             {{{Hook::kAddPowerInventory, 0.075f, 0, kKeep}, {Hook::kInstDeath, 3}}}},
+    /* 5 */ {{{{Hook::kIncomeQuestFactor, 0.25f, 0, kKeep}, {Hook::kTimerFactorMin, 2.0f}}},
+             {{{Hook::kIncomeQuestFactor, 0.075f, 0, kKeep}, {Hook::kTimerFactorMin, 1.0f}}}},
+    /* 6 */ {{{{Hook::kCoinFactorAdd, 0.25f}, {Hook::kTalentUpgrade, 0.05f, 3}}},
+             {{{Hook::kCoinFactorAdd, 0.075f}, {Hook::kTalentUpgrade, 0.015f, 3}}}},
+    /* 7 */ {{{{Hook::kAddPowerMob, 0.15, 1, kKeep}, {Hook::kCoinFactorAdd, 0.2f}}},
+             {{{Hook::kAddPowerMob, 0.045, 1, kKeep}, {Hook::kCoinFactorAdd, 0.06f}}}},
+    /* 8 */ {{{{Hook::kAddPowerMob, 0.15, 1, kKeep}, {Hook::kAddPowerInventory, 0.3f, 0, kKeep}}},
+             {{{Hook::kAddPowerMob, 0.045, 1, kKeep}, {Hook::kAddPowerInventory, 0.09f, 0, kKeep}}}},
+    /* 9 */ {{{{Hook::kAddPowerMob, 0.25, 0, kKeep}, {Hook::kTalentUpgrade, 0.03f, 3}}},
+             {{{Hook::kAddPowerMob, 0.075, 0, kKeep}, {Hook::kTalentUpgrade, 0.009f, 3}}}},
+    // Stone 10's enchant repeats its full summon amount on the leader.
+    /* 10 */ {{{{Hook::kAddPowerNecr, 0.2, 0, kKeep}, {Hook::kTalentUpgrade, 0.3f, 4}}},
+              {{{Hook::kAddPowerNecr, 0.2, 0, kKeep}, {Hook::kTalentUpgrade, 0.09f, 4}}}},
+    /* 11 */ {{{{Hook::kInstDeath, 6}, {Hook::kTalentUpgrade, 0.6f, 1}}},
+              {{{Hook::kInstDeath, 2}, {Hook::kTalentUpgrade, 0.18f, 1}}}},
+    /* 12 */ {{{{Hook::kCoinFactorAdd, 0.15f}, {Hook::kTimerFactorMin, 3.0f}}},
+              {{{Hook::kCoinFactorAdd, 0.045f}, {Hook::kTimerFactorMin, 1.0f}}}},
+    /* 13 */ {{{{Hook::kAddPowerMob, 0.3, 2, kKeep}, {Hook::kIncomeQuestFactor, 0.15f, 0, kKeep}}},
+              {{{Hook::kAddPowerMob, 0.09, 2, kKeep}, {Hook::kIncomeQuestFactor, 0.045f, 0, kKeep}}}},
+    /* 14 */ {{{{Hook::kCurChance, 9}, {Hook::kAddPowerNecr, 0.18, 0, kKeep}}},
+              {{{Hook::kCurChance, 3}, {Hook::kAddPowerNecr, 0.054, 0, kKeep}}}},
+    /* 15 */ {{{{Hook::kOnChance, 9}, {Hook::kCoinFactorAdd, 0.2f}}},
+              {{{Hook::kOnChance, 3}, {Hook::kCoinFactorAdd, 0.06f}}}},
+}};
+// clang-format on
+
+// Achievements of the 1st, 3rd and 16th summon (game-services id numbers).
+struct SummonAchievement {
+  int32_t summoned;
+  int id;
+};
+constexpr SummonAchievement kSummonAchievements[] = {{1, 3}, {3, 15}, {16, 16}};
+
+// Store keys, built once: the caption pass writes them every frame.
+struct StoneKeys {
+  std::string strlvl, lvlart, costupgradeart;
+};
+const std::array<StoneKeys, Artifacts::kStones>& Keys() {
+  static const auto keys = [] {
+    std::array<StoneKeys, Artifacts::kStones> k;
+    for (int i = 0; i < Artifacts::kStones; ++i) {
+      std::string n = std::to_string(i);
+      k[static_cast<size_t>(i)] = {"strlvl" + n, "lvlart" + n, "costupgradeart" + n};
+    }
+    return k;
+  }();
+  return keys;
+}
+
+void SetText(const plat::Ref<plat::Text>& t, std::string_view s) {
+  if (auto* p = t.get()) p->SetText(std::string(s));
+}
+
+void Show(const plat::Ref<plat::GameObject>& o, bool on) {
+  if (auto* p = o.get()) p->SetActive(on);
+}
+
+template <typename T>
+T* ComponentOf(plat::GameObject* o) {
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+std::string Decimal(int32_t v) { return plat::Culture::FormatInt(v); }
+
+// The bonus text of a stone at a level other than 1.
+std::string ScaledText(const stonetext::StoneRow& row, const stonetext::StoneNumbers& n, float strlvl,
+                       int32_t level) {
+  const float factor = strlvl + 1.0f;
+  const float first = factor * n.base1;
+  std::string second;
+  switch (n.second) {
+    case stonetext::Second::kScaled:
+      second = plat::Culture::FormatFloat(factor * n.base2);
+      break;
+    case stonetext::Second::kWholeSeconds:
+      second = Decimal(level + 1);
+      break;
+    case stonetext::Second::kMinusFactor: {
+      const float scaled = n.base2 * factor;
+      second = plat::Culture::FormatFloat(scaled - strlvl);
+      break;
+    }
+  }
+  std::string out(row.piece1);
+  out += plat::Culture::FormatFloat(first);
+  out += row.piece2;
+  out += second;
+  out += row.piece3;
+  out += Decimal(level);
+  return out;
+}
+
+}  // namespace
+
+int32_t Artifacts::SummonPrice(int32_t summoned) {
+  const float power = std::pow(1.37f, static_cast<float>(summoned + 1));
+  return static_cast<int32_t>(power * static_cast<float>(summoned + 131));
+}
+
+int32_t Artifacts::EnchantPrice(int32_t level) {
+  const float price = std::pow(1.41f, static_cast<float>(level)) * 39.0f;
+  // Past the int range (or not a number) the price is the largest int, which
+  // no stock reaches; converting such a float would be undefined.
+  if (!(price < 2147483648.0f)) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(price);
+}
+
+bool Artifacts::CanSummon() const { return relics >= needrelics && sumart <= 15; }
+
+bool Artifacts::CanEnchant() const {
+  if (!ValidStone(curart)) return false;
+  const auto c = static_cast<size_t>(curart);
+  return lvlart[c] >= 1 && relics >= costupgradeart[c];
+}
+
+void Artifacts::Start() {
+  const auto& keys = Keys();
+  int32_t summonedLevels = 0;
+  for (size_t i = 0; i < artifacts.size(); ++i) {
+    strlvl[i] = GameGPS::GetFloat(keys[i].strlvl, strlvl[i]);
+    lvlart[i] = GameGPS::GetInt(keys[i].lvlart, lvlart[i]);
+    costupgradeart[i] = GameGPS::GetInt(keys[i].costupgradeart, costupgradeart[i]);
+    if (lvlart[i] >= 1) {
+      Show(artifacts[i], true);
+      ++summonedLevels;
+    } else if (lvlart[i] == 0) {
+      Show(artifacts[i], false);
+    }
+  }
+  sumart = GameGPS::GetInt("sumart", sumart);
+  needrelics = GameGPS::GetInt("needrelics", needrelics);
+  if (sumart != summonedLevels)
+    plat::Log::Warning("Artifacts: sumart " + std::to_string(sumart) + " but " + std::to_string(summonedLevels) +
+                       " stones have a level; keeping both as stored");
+
+  _Shop = ComponentOf<InventoryShop>(InventoryObj);
+  _Quests = ComponentOf<Quests>(QuestObj);
+
+  if (auto* b = upgart.get()) b->interactable = false;
+  Show(upgradeart, false);
+  SetText(aboutart, "");
+}
+
+void Artifacts::WriteKeys() {
+  GameGPS::SetInt("sumart", sumart);
+  GameGPS::SetInt("relics", relics);
+  GameGPS::SetInt("needrelics", needrelics);
+  const auto& keys = Keys();
+  for (size_t i = 0; i < artifacts.size(); ++i) {
+    GameGPS::SetFloat(keys[i].strlvl, strlvl[i]);
+    GameGPS::SetInt(keys[i].lvlart, lvlart[i]);
+    GameGPS::SetInt(keys[i].costupgradeart, costupgradeart[i]);
+  }
+}
+
+void Artifacts::WriteCaptions() {
+  const int i = lang::Current();
+  if (i < 0) return;  // no language picked: every caption keeps its text
+  const auto l = static_cast<size_t>(i);
+  if (relics != 0)
+    StrScript::StringTransformation(stonetext::kStockPrefix[l], relicsstock.get(), relics);
+  else
+    StrScript::StringTransformation(stonetext::kStockZero[l], relicsstock.get(), 0);
+  SetText(title, stonetext::kTitle[l]);
+  SetText(buyartifact, stonetext::kSummonCaption[l]);
+  SetText(buyartifact2, stonetext::kSummonButton[l]);
+  SetText(upgartifact, stonetext::kEnchantButton[l]);
+  SetText(titleart, stonetext::kInfoTitle[l]);
+}
+
+void Artifacts::Update() {
+  WriteKeys();
+  if (ValidStone(curart)) SetText(costupgrade, plat::Culture::Format(costupgradeart[static_cast<size_t>(curart)], "#"));
+  if (auto* b = upgart.get()) b->interactable = CanEnchant();
+  if (auto* b = buyart.get()) b->interactable = CanSummon();
+  StrScript::StringTransformation(cost.get(), needrelics);
+  WriteCaptions();
+}
+
+void Artifacts::OpenButton() { Show(Panel, true); }
+void Artifacts::ExitButton() { Show(Panel, false); }
+
+void Artifacts::SaveAfterPurchase() {
+  WriteKeys();
+  if (auto* party = plat::Engine::Get().FindObjectOfType<spawnenemy>()) party->WritePassNow();
+  GameGPS::Save();
+}
+
+void Artifacts::ActivateArtifact() {
+  if (!CanSummon()) return;  // a second click in the same frame, or a stale button
+  relics -= needrelics;
+  needrelics = SummonPrice(sumart);
+  sumart += 1;
+  spawnenemy::artachiev += 1;
+  for (size_t i = 0; i < artifacts.size(); ++i) {
+    plat::GameObject* stone = artifacts[i].get();
+    if (!stone || stone->activeSelf()) continue;
+    stone->SetActive(true);
+    PowerArt(static_cast<int>(i));
+    lvlart[i] += 1;
+    break;
+  }
+  for (const auto& a : kSummonAchievements)
+    if (sumart == a.summoned) GameGPS::UnlockAchievement(GameServicesId(a.id));
+  SaveAfterPurchase();
+}
+
+void Artifacts::LvlArtifact() {
+  if (!CanEnchant()) return;  // unsummoned, unaffordable, or clicked twice
+  const auto c = static_cast<size_t>(curart);
+  relics -= costupgradeart[c];
+  lvlart[c] += 1;
+  costupgradeart[c] = EnchantPrice(lvlart[c]);
+  bonus::Apply(kBonuses[c].enchant, {_Shop, nullptr, _Quests});
+  ArtInfo(curart);
+  spawnenemy::artachiev += 1;
+  SaveAfterPurchase();
+}
+
+void Artifacts::PowerArt(int m) {
+  if (!ValidStone(m)) return;
+  bonus::Apply(kBonuses[static_cast<size_t>(m)].summon, {_Shop, nullptr, _Quests});
+}
+
+void Artifacts::ArtInfo(int m) {
+  if (!ValidStone(m)) return;
+  const auto s = static_cast<size_t>(m);
+  curart = m;
+  Show(upgradeart, true);
+  strlvl[s] = static_cast<float>(lvlart[s] - 1) * 0.3f;
+  const int i = lang::Current();
+  if (i < 0) return;
+  const stonetext::StoneRow& row = stonetext::kStones[s][static_cast<size_t>(i)];
+  SetText(titleart, row.title);
+  if (lvlart[s] == 1)
+    SetText(aboutart, std::string(row.level1) + Decimal(lvlart[s]));
+  else
+    SetText(aboutart, ScaledText(row, stonetext::kNumbers[s], strlvl[s], lvlart[s]));
+}
