@@ -142,7 +142,7 @@ class BattleTest : public ::testing::Test {
     engine.RegisterScene("SampleScene", [this](plat::Scene& s) {
       battle = BuildBattle(s);
       if (extraBuilder) extraBuilder(s);
-      items = BuildItems(s);
+      items = BuildItems(s, itemStore);
     });
   }
   void TearDown() override {
@@ -207,6 +207,7 @@ class BattleTest : public ::testing::Test {
 
   BattleScene battle;
   ItemsScene items;
+  const StoreData* itemStore = nullptr;  // replaces the shipped item database
   std::function<void(plat::Scene&)> extraBuilder;
 };
 

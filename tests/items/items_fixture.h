@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's battle area with the items panels, on the headless
 // engine: fixed step, forced rolls, injected pointer input.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,19 @@
 namespace itemstest {
 
 using battletest::kDt;
+
+// A record's "Field" entries from a picture, row by row: '.' free, a letter
+// names an id.
+inline std::string FieldOf(const std::string& picture, const std::map<char, std::string>& ids) {
+  std::string f;
+  int n = 0;
+  for (char c : picture) {
+    if (c == '/') continue;
+    f += n++ ? "," : "";
+    f += c == '.' ? "\"\"" : "\"" + ids.at(c) + "\"";
+  }
+  return f;
+}
 
 class ItemsTest : public battletest::BattleTest {
  protected:

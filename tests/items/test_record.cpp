@@ -1,0 +1,151 @@
+// The inventory record: its exact text, a round trip through a relaunch, and
+// what a corrupt record loads.
+#include <string>
+
+#include "items/inventory_record.h"
+#include "items_fixture.h"
+
+namespace itemstest {
+namespace {
+
+std::string EmptyField() {
+  std::string f;
+  for (int i = 0; i < 25; ++i) f += i ? ",\"\"" : "\"\"";
+  return f;
+}
+
+TEST_F(ItemsTest, EmptyRecordByteForByteAndFirstLaunch) {
+  Launch();
+  EXPECT_FALSE(GameGPS::HasKey("Inventory"));
+  inv().SaveSettings();
+  EXPECT_EQ(GameGPS::GetString("Inventory"), "{\"items\":[],\"Field\":[" + EmptyField() + "],\"Money\":\"10000\"}");
+}
+
+TEST_F(ItemsTest, RecordRoundTripsThroughARelaunchByteForByte) {
+  Launch();
+  Inventory::AddItem("helm", 1);
+  Inventory::AddItem("booknecr", 7);
+  Inventory::AddItem("weapon3", 1);
+  Inventory::AdjustMoney(-250);
+  inv().Show();
+  Frames(1);
+  Drag(IconPoint("booknecr"), CellPoint(4, 4));  // the player's own arrangement
+  ASSERT_EQ(Cells(), "hh.w./hh.w./...w./...../....b");
+  inv().SaveSettings();
+  const std::string saved = GameGPS::GetString("Inventory");
+  // The icon's position is its place inside the grid area.
+  const plat::Vec2 local = IconPoint("helm") - grid().content->CanvasPosition();
+  EXPECT_NE(saved.find("{\"Item\":\"helm\",\"Size\":2,\"Counter\":1,\"Position\":{\"x\":" +
+                       invrecord::FloatText(local.x) + ",\"y\":" + invrecord::FloatText(local.y) + "}}"),
+            std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find("\"Money\":\"9750\"}"), std::string::npos);
+
+  Launch();
+  EXPECT_EQ(Cells(), "hh.w./hh.w./...w./...../....b");
+  EXPECT_EQ(inv().CountItem("booknecr"), 7);
+  EXPECT_EQ(Inventory::Money, 9750);
+  EXPECT_EQ(inv().textMoney->text(), "Деньги: 9750");
+  inv().SaveSettings();
+  EXPECT_EQ(GameGPS::GetString("Inventory"), saved);
+  EXPECT_FALSE(GameGPS::HasKey("Inventory.unreadable")) << "a sound record is not kept aside";
+}
+
+TEST(RecordText, FloatsAreTheShortestTextThatReadsBack) {
+  for (float v : {0.f, -0.f, -75.5f, 0.1f, 375.f, 1e-7f, 123456.79f, -3.4028235e38f}) {
+    const std::string t = invrecord::FloatText(v);
+    EXPECT_EQ(std::stof(t), v) << t;
+  }
+  EXPECT_EQ(invrecord::FloatText(0.f), "0");
+  EXPECT_EQ(invrecord::FloatText(-75.5f), "-75.5");
+  EXPECT_EQ(invrecord::FloatText(0.1f), "0.1");
+}
+
+struct Corrupt {
+  const char* name;
+  std::string text;
+  std::string cells;  // what loads
+  int money;
+  bool logged = true;
+};
+
+std::vector<Corrupt> CorruptCases() {
+  const std::map<char, std::string> ids = {{'h', "helm"}, {'b', "booknecr"}, {'s', "sword"}, {'g', "gloves"}};
+  auto item = [](const std::string& id, const std::string& size, const std::string& count) {
+    return "{\"Item\":\"" + id + "\",\"Size\":" + size + ",\"Counter\":" + count + ",\"Position\":{\"x\":0,\"y\":0}}";
+  };
+  auto record = [&](const std::string& items, const std::string& field, const std::string& money) {
+    return "{\"items\":[" + items + "],\"Field\":[" + field + "],\"Money\":" + money + "}";
+  };
+  const std::string helmField = FieldOf("hh.../hh.../...../...../.....", ids);
+  return {
+      {"not JSON", "{bad", "...../...../...../...../.....", 10000},
+      {"not an object", "[1,2]", "...../...../...../...../.....", 10000},
+      {"unknown id and a negative count load the rest in place",
+       record(item("sword", "0", "1") + "," + item("helm", "2", "-3") + "," + item("booknecr", "0", "4"),
+              FieldOf("hh.b./hh.../s..../...../.....", ids), "\"500\""),
+       "...b./...../...../...../.....", 500},
+      {"a size unlike the template's", record(item("helm", "0", "1"), helmField, "\"10\""),
+       "hh.../hh.../...../...../.....", 10},
+      {"a size outside 0-7", record(item("helm", "9", "1"), helmField, "\"10\""), "hh.../hh.../...../...../.....",
+       10},
+      {"a repeated id adds to the first up to the limit",
+       record(item("booknecr", "0", "60") + "," + item("booknecr", "0", "60"),
+              FieldOf("b..../...../...../...../.....", ids), "\"1\""),
+       "b..../...../...../...../.....", 1},
+      {"a field of the wrong length: icons by first fit",
+       record(item("gloves", "4", "1") + "," + item("helm", "2", "1"), "\"\",\"\"", "\"7\""),
+       "ghh../ghh../...../...../.....", 7},
+      {"cells that do not form the footprint: first fit after the others",
+       record(item("helm", "2", "1") + "," + item("booknecr", "0", "2"),
+              FieldOf("bhh../.h.h./...../...../.....", ids), "\"7\""),
+       "bhh../.hh../...../...../.....", 7},
+      {"cells naming no icon are freed", record(item("booknecr", "0", "2"), FieldOf("b.ss./...../...../...../.....", ids), "\"7\""),
+       "b..../...../...../...../.....", 7},
+      {"cash unreadable", record("", EmptyField(), "\"lots\""), "...../...../...../...../.....", 10000},
+      {"cash below zero", record("", EmptyField(), "\"-5\""), "...../...../...../...../.....", 0},
+      {"cash over the ceiling", record("", EmptyField(), "\"123456789\""), "...../...../...../...../.....", 9999999},
+      {"no icon list", "{\"items\":7,\"Field\":[" + helmField + "],\"Money\":\"3\"}", "...../...../...../...../.....",
+       3},
+  };
+}
+
+TEST_F(ItemsTest, CorruptRecordsLoadTheirSoundPartAndAreKept) {
+  for (const Corrupt& c : CorruptCases()) {
+    SCOPED_TRACE(c.name);
+    GameGPS::ReplaceData(DataState{});
+    GameGPS::SetString("Inventory", c.text);
+    plat::LogCapture log;
+    Launch();
+    EXPECT_EQ(Cells(), c.cells);
+    EXPECT_EQ(Inventory::Money, c.money);
+    EXPECT_TRUE(log.Contains("Inventory (Inventory) --> the saved inventory could not be read whole"));
+    EXPECT_EQ(GameGPS::GetString("Inventory.unreadable"), c.text);
+    ExpectEachItemOnce();
+    // The grid works on: a grant lands and the next save is sound.
+    Inventory::AddItem("booknecr", 1);
+    EXPECT_TRUE(Inventory::CheckItem("booknecr"));
+    inv().SaveSettings();
+    GameGPS::DeleteKey("Inventory.unreadable");
+    const std::string sound = GameGPS::GetString("Inventory");
+    plat::LogCapture again;
+    Launch();
+    EXPECT_FALSE(again.Contains("could not be read whole")) << sound;
+  }
+  // The repeated id ended at the limit.
+  GameGPS::ReplaceData(DataState{});
+  GameGPS::SetString("Inventory", CorruptCases()[5].text);
+  Launch();
+  EXPECT_EQ(inv().CountItem("booknecr"), 99);
+}
+
+TEST_F(ItemsTest, AnEarlierKeptTextIsNeverReplaced) {
+  GameGPS::SetString("Inventory.unreadable", "first");
+  GameGPS::SetString("Inventory", "{bad");
+  Launch();
+  EXPECT_EQ(GameGPS::GetString("Inventory.unreadable"), "first");
+  EXPECT_EQ(GameGPS::GetString("Inventory"), "{bad") << "the load itself writes no record";
+}
+
+}  // namespace
+}  // namespace itemstest
