@@ -7,8 +7,11 @@
 #include "platform/audio_sdl.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/os.h"
 #include "platform/render.h"
 #include "platform/window.h"
+#include "save/aes.h"
+#include "save/gamegps.h"
 #include "screens/game_scenes.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +26,18 @@ int main(int argc, char** argv) {
     std::fputs(plat::UsageText().c_str(), stdout);
     return 0;
   }
-  if (!plat::ApplyOptions(*opts)) return 2;
+  if (opts->version) {
+    std::printf("boss-ladder %s\n", plat::Os::AppVersion().c_str());
+    return 0;
+  }
+  // A game that cannot encrypt its save would play and lose every minute of
+  // it: refuse before anything is written.
+  auto canSave = [](std::string* why) {
+    if (AES::SettingsUsable(GameGPS::Password(), why)) return true;
+    *why = "no usable cipher settings for the save (" + *why + ")";
+    return false;
+  };
+  if (!plat::ApplyOptions(*opts, canSave)) return 2;
   if (!opts->headless) plat::Audio::SetBackend(plat::MakeSdlAudio());
   RegisterGameScenes();
   plat::Engine& engine = plat::Engine::Get();
@@ -32,7 +46,8 @@ int main(int argc, char** argv) {
   if (opts->headless) {
     rc = plat::RunHeadless(*opts);
     if (rc == 0 && !opts->screenshot.empty() && !plat::WriteScreenshot(opts->screenshot)) {
-      std::fprintf(stderr, "boss-ladder: could not write the screenshot %s\n", opts->screenshot.c_str());
+      std::fprintf(stderr, "boss-ladder: could not write the screenshot %s\n",
+                   plat::PrintableArg(opts->screenshot).c_str());
       rc = 1;
     }
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/config.h"
 #include "server/services_server.h"
 
@@ -43,24 +44,26 @@ int main(int argc, char** argv) {
     } else if ((a == "--port" || a == "--config" || a == "--clock") && i + 1 < args.size() && !args[i + 1].empty()) {
       (a == "--port" ? portFlag : a == "--config" ? config : clockFlag) = args[++i];
     } else {
-      std::fprintf(stderr, "boss-ladder-server: bad argument '%s' (see --help)\n", a.c_str());
+      std::fprintf(stderr, "boss-ladder-server: bad argument %s (see --help)\n", plat::PrintableArg(a).c_str());
       return 2;
     }
   }
 
   std::string why;
-  if (!plat::Config::LoadDefaults(plat::Config::DefaultPath(), &why))
-    std::fprintf(stderr, "boss-ladder-server: shipped configuration unusable (%s); using built-in defaults\n",
-                 why.c_str());
+  std::string shipped = plat::Config::DefaultPath();
+  if (!plat::Config::LoadDefaults(shipped, &why))
+    std::fprintf(stderr, "boss-ladder-server: no shipped configuration (%s %s); using built-in defaults\n",
+                 plat::PrintableArg(shipped).c_str(), why.c_str());
   if (!config.empty() && !plat::Config::Merge(config, &why)) {
-    std::fprintf(stderr, "boss-ladder-server: cannot read configuration: %s\n", why.c_str());
+    std::fprintf(stderr, "boss-ladder-server: cannot read the configuration %s: %s\n",
+                 plat::PrintableArg(config).c_str(), why.c_str());
     return 2;
   }
   int port = 0;
   std::string portText = portFlag.empty() ? std::to_string(plat::Config::GetInt("services.port", 0)) : portFlag;
   if (!ParsePort(portText, port)) {
-    std::fprintf(stderr, "boss-ladder-server: the port must be a whole number from 1 to 65535, not '%s'\n",
-                 portText.c_str());
+    std::fprintf(stderr, "boss-ladder-server: the port must be a whole number from 1 to 65535, not %s\n",
+                 plat::PrintableArg(portText).c_str());
     return 2;
   }
   if (printPort) {

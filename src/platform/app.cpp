@@ -1,6 +1,10 @@
 #include "platform/app.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <chrono>
 #include <thread>
 #include <cstdio>
@@ -30,7 +34,7 @@ bool ParseNumber(const std::string& s, T& out) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: boss-ladder [flags]\n"
+  return "usage: boss-ladder [flags]   (--flag VALUE and --flag=VALUE are the same)\n"
          "  --headless          run without a window on a virtual clock\n"
          "  --seconds S         run S seconds of game time, then quit as a player closing the game\n"
          "  --fps N             fixed step of the virtual clock in frames per second (default 60)\n"
@@ -42,89 +46,176 @@ std::string UsageText() {
          "  --offline           behave as if the network were unreachable\n"
          "  --screenshot FILE   write the last frame as PNG (also headless)\n"
          "  --version-check     start with the version-check loading screen\n"
+         "  --version           print the game's version and exit\n"
          "  --help              this text\n";
+}
+
+std::string PrintableArg(std::string_view v) {
+  constexpr size_t kMaxShown = 120;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  auto escape = [&](unsigned char c) {
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+  };
+  size_t shown = 0;
+  for (size_t i = 0; i < v.size(); ++shown) {
+    if (shown == kMaxShown) {
+      out += "...";
+      break;
+    }
+    auto c = static_cast<unsigned char>(v[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    if (c == '\n' || c == '\r' || c == '\t') {
+      out += c == '\n' ? "\\n" : c == '\r' ? "\\r" : "\\t";
+      ++i;
+      continue;
+    }
+    // A whole UTF-8 sequence is shown as it is, unless it is a C1 control
+    // (U+0080..U+009F), which some terminals obey.
+    size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    bool whole = len > 0 && i + len <= v.size();
+    for (size_t k = 1; whole && k < len; ++k) whole = (static_cast<unsigned char>(v[i + k]) & 0xC0) == 0x80;
+    if (!whole || (c == 0xC2 && static_cast<unsigned char>(v[i + 1]) < 0xA0)) {
+      escape(c);
+      ++i;
+      continue;
+    }
+    out.append(v.substr(i, len));
+    i += len;
+  }
+  return out + "'";
 }
 
 std::optional<AppOptions> ParseArgs(const std::vector<std::string>& args, std::string* error) {
   AppOptions o;
-  auto need = [&](size_t& i, const std::string& flag) -> const std::string* {
-    if (i + 1 >= args.size()) {
-      *error = "boss-ladder: " + flag + " needs a value";
-      return nullptr;
-    }
-    return &args[++i];
+  auto fail = [&](const std::string& why) {
+    *error = "boss-ladder: " + why;
+    return std::nullopt;
   };
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--offline") {
-      o.offline = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--version-check") {
-      o.scene = "versioncheck";
-    } else if (a == "--seconds") {
-      auto* v = need(i, a);
-      if (!v) return std::nullopt;
-      double s = 0;
-      if (!ParseNumber(*v, s) || !(s >= 0) || s > 1e7) {
-        *error = "boss-ladder: --seconds needs a number of seconds >= 0, not '" + *v + "'";
-        return std::nullopt;
+    // "--flag=value" is "--flag value".
+    std::string a = args[i];
+    std::optional<std::string> inlineValue;
+    if (size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = a.substr(eq + 1);
+      a.resize(eq);
+    }
+    const std::string* v = nullptr;
+    auto value = [&]() -> bool {
+      if (inlineValue) {
+        v = &*inlineValue;
+        return true;
       }
-      o.seconds = static_cast<float>(s);
-    } else if (a == "--fps") {
-      auto* v = need(i, a);
-      if (!v) return std::nullopt;
-      int n = 0;
-      if (!ParseNumber(*v, n) || n < 1 || n > 1000) {
-        *error = "boss-ladder: --fps needs a whole number from 1 to 1000, not '" + *v + "'";
-        return std::nullopt;
+      if (i + 1 >= args.size()) return false;
+      v = &args[++i];
+      return true;
+    };
+    if (a == "--headless" || a == "--offline" || a == "--help" || a == "-h" || a == "--version" ||
+        a == "--version-check") {
+      if (inlineValue) return fail(a + " takes no value, not " + PrintableArg(*inlineValue));
+      if (a == "--headless") o.headless = true;
+      if (a == "--offline") o.offline = true;
+      if (a == "--help" || a == "-h") o.help = true;
+      if (a == "--version") o.version = true;
+      if (a == "--version-check") o.scene = "versioncheck";
+    } else if (a == "--seconds" || a == "--fps" || a == "--seed" || a == "--lang" || a == "--culture" ||
+               a == "--data-dir" || a == "--config" || a == "--screenshot") {
+      if (!value()) return fail(a + " needs a value");
+      if (a == "--seconds") {
+        double sec = 0;
+        if (!ParseNumber(*v, sec) || !(sec >= 0) || sec > 1e7)
+          return fail("--seconds needs a number of seconds >= 0, not " + PrintableArg(*v));
+        o.seconds = static_cast<float>(sec);
+      } else if (a == "--fps") {
+        int n = 0;
+        if (!ParseNumber(*v, n) || n < 1 || n > 1000)
+          return fail("--fps needs a whole number from 1 to 1000, not " + PrintableArg(*v));
+        o.fps = n;
+      } else if (a == "--seed") {
+        uint64_t n = 0;
+        if (!ParseNumber(*v, n)) return fail("--seed needs a non-negative whole number, not " + PrintableArg(*v));
+        o.seed = n;
+      } else if (v->empty()) {
+        return fail(a + " needs a non-empty value");
+      } else {
+        std::string& field = a == "--lang"       ? o.lang
+                             : a == "--culture"  ? o.culture
+                             : a == "--data-dir" ? o.dataDir
+                             : a == "--config"   ? o.config
+                                                 : o.screenshot;
+        field = *v;
       }
-      o.fps = n;
-    } else if (a == "--seed") {
-      auto* v = need(i, a);
-      if (!v) return std::nullopt;
-      uint64_t n = 0;
-      if (!ParseNumber(*v, n)) {
-        *error = "boss-ladder: --seed needs a non-negative whole number, not '" + *v + "'";
-        return std::nullopt;
-      }
-      o.seed = n;
-    } else if (a == "--lang" || a == "--culture" || a == "--data-dir" || a == "--config" || a == "--screenshot") {
-      auto* v = need(i, a);
-      if (!v) return std::nullopt;
-      if (v->empty()) {
-        *error = "boss-ladder: " + a + " needs a non-empty value";
-        return std::nullopt;
-      }
-      if (a == "--lang") o.lang = *v;
-      if (a == "--culture") o.culture = *v;
-      if (a == "--data-dir") o.dataDir = *v;
-      if (a == "--config") o.config = *v;
-      if (a == "--screenshot") o.screenshot = *v;
     } else {
-      *error = "boss-ladder: unknown flag '" + a + "' (see --help)";
-      return std::nullopt;
+      return fail("unknown flag " + PrintableArg(args[i]) + " (see --help)");
     }
   }
   return o;
 }
 
-bool ApplyOptions(const AppOptions& o) {
+namespace {
+// Whether a file can be written at `path`, so a run is not played only to
+// fail at its end.
+bool CanWriteFile(const std::string& path, std::string* why) {
   namespace fs = std::filesystem;
-  std::string why;
-  if (!Config::LoadDefaults(Config::DefaultPath(), &why))
-    std::fprintf(stderr, "boss-ladder: shipped configuration unusable (%s); using built-in defaults\n", why.c_str());
-  if (!o.config.empty() && !Config::Merge(o.config, &why)) {
-    std::fprintf(stderr, "boss-ladder: cannot read configuration: %s\n", why.c_str());
+  std::error_code ec;
+  fs::path p(path);
+  if (fs::is_directory(p, ec)) {
+    *why = "it is a folder";
     return false;
   }
+  fs::path dir = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+  if (!fs::is_directory(dir, ec)) {
+    *why = "its folder does not exist";
+    return false;
+  }
+  bool exists = fs::exists(p, ec);
+  if (::access((exists ? p : dir).c_str(), W_OK) != 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool ApplyOptions(const AppOptions& o, const StartCheck& check) {
+  namespace fs = std::filesystem;
+  std::string why;
+  if (!o.screenshot.empty() && !CanWriteFile(o.screenshot, &why)) {
+    std::fprintf(stderr, "boss-ladder: cannot write the screenshot %s: %s\n", PrintableArg(o.screenshot).c_str(),
+                 why.c_str());
+    return false;
+  }
+  std::string shipped = Config::DefaultPath();
+  std::string shippedError;
+  bool haveShipped = Config::LoadDefaults(shipped, &shippedError);
+  if (!haveShipped) {
+    shippedError = PrintableArg(shipped) + " " + shippedError;
+    Config::Clear();
+  }
+  if (!o.config.empty() && !Config::Merge(o.config, &why)) {
+    std::fprintf(stderr, "boss-ladder: cannot read the configuration %s: %s\n", PrintableArg(o.config).c_str(),
+                 why.c_str());
+    return false;
+  }
+  if (check && !check(&why)) {
+    std::string where = haveShipped ? "" : "; no shipped configuration (" + shippedError + ")";
+    std::fprintf(stderr, "boss-ladder: cannot start: %s%s\n", why.c_str(), where.c_str());
+    return false;
+  }
+  if (!haveShipped)
+    std::fprintf(stderr, "boss-ladder: no shipped configuration (%s); using built-in defaults\n",
+                 shippedError.c_str());
   if (!o.dataDir.empty()) Os::SetDataDir(o.dataDir);
   std::error_code ec;
   fs::create_directories(Os::DataDir(), ec);
   if (ec) {
-    std::fprintf(stderr, "boss-ladder: cannot create data folder %s: %s\n", Os::DataDir().c_str(),
+    std::fprintf(stderr, "boss-ladder: cannot create data folder %s: %s\n", PrintableArg(Os::DataDir()).c_str(),
                  ec.message().c_str());
     return false;
   }
@@ -135,7 +226,8 @@ bool ApplyOptions(const AppOptions& o) {
     return false;
   }
   if (!Log::OpenFile(Os::DataDir() + "/log.txt"))
-    std::fprintf(stderr, "boss-ladder: cannot open %s/log.txt; logging to stderr only\n", Os::DataDir().c_str());
+    std::fprintf(stderr, "boss-ladder: cannot open %s; logging to stderr only\n",
+                 PrintableArg(Os::DataDir() + "/log.txt").c_str());
   Prefs::Open(Os::DataDir());
   if (o.seed) {
     Random::Seed(*o.seed);

@@ -1,8 +1,10 @@
 #pragma once
 // Command-line options of the game executable and the start-up shared by
 // the window and headless runs.
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -20,16 +22,27 @@ struct AppOptions {
   std::string screenshot;
   std::string scene;  // first scene override (e.g. the version check)
   bool help = false;
+  bool version = false;
 };
 
-// Parses argv. On a bad flag or value returns nullopt and sets `error` to one line.
+// Parses argv ("--flag value" or "--flag=value"). On a bad flag or value
+// returns nullopt and sets `error` to one line.
 std::optional<AppOptions> ParseArgs(const std::vector<std::string>& args, std::string* error);
 std::string UsageText();
+// A value from outside (a flag, a path) quoted for a one-line message: line
+// breaks, control characters and bytes that are not UTF-8 become escapes,
+// and a long value is cut.
+std::string PrintableArg(std::string_view v);
+
+// Says whether the loaded configuration lets the game start; false with
+// the reason in `why`.
+using StartCheck = std::function<bool(std::string* why)>;
 
 // Applies options to the platform: configuration, data folder, log file,
-// preferences, random seed, language, culture, network.
-// Returns false (with a message on stderr) when the start-up cannot go on.
-bool ApplyOptions(const AppOptions& o);
+// preferences, random seed, language, culture, network. `check` runs once
+// the configuration is loaded and before anything is written.
+// Returns false (with one line on stderr) when the start-up cannot go on.
+bool ApplyOptions(const AppOptions& o, const StartCheck& check = {});
 
 // After the quitting notification: lets the work it started that must
 // outlive it (the quit save's cloud upload) finish, for at most

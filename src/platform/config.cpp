@@ -4,6 +4,7 @@
 
 #include "platform/json_read.h"
 #include "platform/log.h"
+#include "platform/os.h"
 #include "platform/prefs.h"
 
 namespace plat {
@@ -24,17 +25,18 @@ void MergeInto(nlohmann::json& dst, const nlohmann::json& src) {
 }
 
 // Reads one configuration file. The reason of a failure goes to `error`
-// when the caller reports it itself, else to the log: one line either way.
+// when the caller reports it itself (naming the path as it sees fit), else to
+// the log with the path: one line either way.
 bool ReadJson(const std::string& path, nlohmann::json& out, std::string* error) {
   std::string why;
   auto text = ReadFile(path);
   std::optional<nlohmann::json> j;
   if (!text)
-    why = "cannot open " + path;
+    why = "cannot be opened";
   else if (!(j = ParseJsonLimited(*text, &why)))
-    why = path + " is refused: " + why;
+    why = "refused: " + why;
   else if (!j->is_object())
-    why = path + " is not a JSON object";
+    why = "not a JSON object";
   if (why.empty()) {
     out = std::move(*j);
     return true;
@@ -42,8 +44,16 @@ bool ReadJson(const std::string& path, nlohmann::json& out, std::string* error) 
   if (error)
     *error = why;
   else
-    Log::Error("config: " + why + "; ignored");
+    Log::Error("config: " + path + ": " + why + "; ignored");
   return false;
+}
+
+bool IsWithin(const std::string& path, const std::string& folder) {
+  std::error_code ec;
+  auto p = std::filesystem::weakly_canonical(path, ec);
+  auto f = std::filesystem::weakly_canonical(folder, ec);
+  auto rel = p.lexically_relative(f);
+  return !ec && !rel.empty() && *rel.begin() != "..";
 }
 }  // namespace
 
@@ -114,13 +124,23 @@ bool Config::GetBool(const std::string& path, bool def) {
   return j && j->is_boolean() ? j->get<bool>() : def;
 }
 
+std::vector<std::string> Config::DefaultPaths() {
+  // Installed: <prefix>/share/boss-ladder beside <prefix>/bin, wherever the
+  // prefix was moved. Run from the build folder: the source tree's copy.
+  std::vector<std::string> paths;
+  std::string exeDir = Os::ExecutableDir();
+  if (!exeDir.empty()) paths.push_back(exeDir + "/" BOSS_DATA_FROM_BIN "/boss-ladder.json");
+  if (exeDir.empty() || IsWithin(exeDir, BOSS_BINARY_DIR)) paths.push_back(BOSS_SOURCE_DIR "/config/boss-ladder.json");
+  return paths;
+}
+
 std::string Config::DefaultPath() {
-  namespace fs = std::filesystem;
-  for (const char* p : {BOSS_SOURCE_DIR "/config/boss-ladder.json", "/usr/share/boss-ladder/boss-ladder.json"}) {
+  auto paths = DefaultPaths();
+  for (const auto& p : paths) {
     std::error_code ec;
-    if (fs::exists(p, ec)) return p;
+    if (std::filesystem::is_regular_file(p, ec)) return p;
   }
-  return BOSS_SOURCE_DIR "/config/boss-ladder.json";
+  return paths.front();
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -26,7 +27,11 @@ class Config {
   static const nlohmann::json* Find(const std::string& path);
   static void Set(const std::string& path, nlohmann::json value);
 
-  // The path of the shipped defaults beside the sources or installed.
+  // Where the shipped defaults are looked for, in order: beside the
+  // executable's install location, then (for a program run from the build
+  // folder) the source tree.
+  static std::vector<std::string> DefaultPaths();
+  // The first of those that exists, else the first.
   static std::string DefaultPath();
 };
 

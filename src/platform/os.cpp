@@ -108,6 +108,12 @@ std::string Os::DefaultDataDir() {
 std::string Os::DataDir() { return g_dataDir.empty() ? DefaultDataDir() : g_dataDir; }
 void Os::SetDataDir(const std::string& dir) { g_dataDir = dir; }
 
+std::string Os::ExecutableDir() {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
 bool Os::OpenURL(const std::string& url) {
   bool safe = url.rfind("https://", 0) == 0 && url.size() > 8 &&
               std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });

@@ -35,6 +35,9 @@ class Os {
   static void SetDataDir(const std::string& dir);
   static std::string DefaultDataDir();
 
+  // The folder of the running executable, or "" when it cannot be told.
+  static std::string ExecutableDir();
+
   // Opens an https URL with xdg-open, without a shell. Anything else is
   // refused and logged. Returns whether the opener was started.
   static bool OpenURL(const std::string& url);

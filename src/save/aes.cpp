@@ -10,19 +10,31 @@ bool Fail(std::string* error, const char* why) {
   return false;
 }
 
+// Why these settings cannot encrypt, or nullptr.
+const char* Unusable(const std::string& iv, const std::string& salt) {
+  if (iv.size() != 16) return "cipher.vector must be 16 bytes";
+  if (salt.size() < 8) return "cipher.salt must be at least 8 bytes";
+  if (AES::KeyLength != 128) return "only 128-bit keys are supported";
+  return nullptr;
+}
+
 // Key and IV for this call, from the configuration.
 bool Material(const std::string& password, std::string& key, std::string& iv, std::string* error) {
   iv = AES::VIKey();
-  if (iv.size() != 16) return Fail(error, "cipher.vector must be 16 bytes");
   std::string salt = AES::SaltKey();
-  if (salt.size() < 8) return Fail(error, "cipher.salt must be at least 8 bytes");
-  if (AES::KeyLength != 128) return Fail(error, "only 128-bit keys are supported");
+  if (const char* why = Unusable(iv, salt)) return Fail(error, why);
   if (!plat::cipher::Pbkdf2HmacSha1(password, salt, AES::kIterations, static_cast<size_t>(AES::KeyLength / 8), key))
     return Fail(error, "key derivation failed");
   return true;
 }
 
 }  // namespace
+
+bool AES::SettingsUsable(const std::string& password, std::string* error) {
+  if (password.empty()) return Fail(error, "cipher.password is not set");
+  if (const char* why = Unusable(VIKey(), SaltKey())) return Fail(error, why);
+  return true;
+}
 
 std::string AES::SaltKey() { return plat::Config::GetString("cipher.salt"); }
 std::string AES::VIKey() { return plat::Config::GetString("cipher.vector"); }

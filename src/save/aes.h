@@ -14,6 +14,10 @@ class AES {
   static std::string SaltKey();
   static std::string VIKey();
 
+  // Whether the configured settings and `password` can encrypt a save;
+  // false with the reason (never the values) in `error`.
+  static bool SettingsUsable(const std::string& password, std::string* error = nullptr);
+
   // Base64 of the ciphertext of `value`'s UTF-8 bytes; nullopt (with a reason
   // in `error`) when the configuration is unusable.
   static std::optional<std::string> Encrypt(const std::string& value, const std::string& password,

@@ -4,21 +4,22 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/app.h"
 #include "platform/config.h"
+#include "platform/engine.h"
 #include "platform/folder_lock.h"
+#include "platform/http.h"
 #include "platform/log.h"
 #include "platform/os.h"
 #include "platform/prefs.h"
-#include "temp_folder.h"
-
-#include "platform/app.h"
-#include "platform/engine.h"
-#include "platform/http.h"
 #include "platform/time.h"
 #include "server/services_server.h"
+#include "temp_folder.h"
 
 using namespace plat;
 
@@ -101,6 +102,120 @@ TEST(DataFolderLockTest, ASecondGameOnALockedFolderStopsAndWritesNothing) {
   Log::CloseFile();
   FolderLock::Release();
   Config::Clear();
+}
+
+TEST(AppArgsTest, FlagEqualsValueIsFlagSpaceValue) {
+  struct Case {
+    std::vector<std::string> spaced, joined;
+  };
+  const Case cases[] = {
+      {{"--fps", "30"}, {"--fps=30"}},
+      {{"--seconds", "2.5"}, {"--seconds=2.5"}},
+      {{"--seed", "7"}, {"--seed=7"}},
+      {{"--config", "a=b.json"}, {"--config=a=b.json"}},  // only the first '=' splits
+      {{"--lang", "ko_KR", "--data-dir", "d"}, {"--lang=ko_KR", "--data-dir=d"}},
+      {{"--screenshot", "x.png", "--headless"}, {"--headless", "--screenshot=x.png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.joined[0]);
+    std::string err;
+    auto a = ParseArgs(c.spaced, &err);
+    auto b = ParseArgs(c.joined, &err);
+    ASSERT_TRUE(a && b) << err;
+    EXPECT_EQ(a->fps, b->fps);
+    EXPECT_EQ(a->seconds, b->seconds);
+    EXPECT_EQ(a->seed, b->seed);
+    EXPECT_EQ(a->config, b->config);
+    EXPECT_EQ(a->lang, b->lang);
+    EXPECT_EQ(a->dataDir, b->dataDir);
+    EXPECT_EQ(a->screenshot, b->screenshot);
+    EXPECT_EQ(a->headless, b->headless);
+  }
+  std::string err;
+  auto v = ParseArgs({"--version"}, &err);
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(v->version);
+}
+
+TEST(AppArgsTest, BadValuesAreShownOnOneNeutralisedLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* shown;  // how the bad part appears in the message
+  };
+  const Case cases[] = {
+      {{"--fps", "3\n0"}, "'3\\n0'"},
+      {{"--fps=1\r\n2"}, "'1\\r\\n2'"},
+      {{"--seed", "\x1b[2J"}, "'\\x1b[2J'"},
+      {{"--oops\nsecond line"}, "'--oops\\nsecond line'"},
+      {{"--headless=\t"}, "'\\t'"},
+      {{"--data-dir="}, "--data-dir needs a non-empty value"},
+      {{"--fps"}, "--fps needs a value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    std::string err;
+    EXPECT_FALSE(ParseArgs(c.args, &err));
+    EXPECT_NE(err.find(c.shown), std::string::npos) << err;
+    for (char ch : err) EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << err;
+  }
+}
+
+TEST(AppArgsTest, PrintableArgKeepsTextAndEscapesTheRest) {
+  struct Case {
+    std::string raw, shown;
+  };
+  const Case cases[] = {
+      {"plain/path.png", "'plain/path.png'"},
+      {"\xd0\xb6\xe6\x97\xa5", "'\xd0\xb6\xe6\x97\xa5'"},  // UTF-8 stays
+      {"a\x7f", "'a\\x7f'"},
+      {"\xff\xd0", "'\\xff\\xd0'"},   // not UTF-8
+      {"\xc2\x9b", "'\\xc2\\x9b'"},   // a C1 control
+      {std::string(130, 'x'), "'" + std::string(120, 'x') + "...'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintableArg(c.raw), c.shown);
+}
+
+// Start-up that cannot go on stops before the data folder exists.
+class ApplyOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Config::Clear(); }
+  void TearDown() override { Config::LoadDefaults(Config::DefaultPath()); }
+  AppOptions Options() {
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = (tmp_.path() / "data").string();
+    return o;
+  }
+  bool DataWritten() const { return std::filesystem::exists(tmp_.path() / "data"); }
+  TempFolder tmp_{"bl-apply"};
+};
+
+TEST_F(ApplyOptionsTest, RefusedChecksAndBadFilesWriteNothing) {
+  std::string userConfig = (tmp_.path() / "user.json").string();
+  std::ofstream(userConfig) << R"({"cipher": {"vector": "from-the-user"}})";
+  std::string seen;
+  auto refuse = [&](std::string* why) {
+    seen = Config::GetString("cipher.vector");
+    *why = "no";
+    return false;
+  };
+  AppOptions o = Options();
+  o.config = userConfig;
+  EXPECT_FALSE(ApplyOptions(o, refuse));
+  EXPECT_EQ(seen, "from-the-user");  // the check sees the merged configuration
+  EXPECT_FALSE(DataWritten());
+
+  o = Options();
+  o.config = (tmp_.path() / "missing.json").string();
+  EXPECT_FALSE(ApplyOptions(o));
+  EXPECT_FALSE(DataWritten());
+
+  o = Options();
+  for (std::string shot : {(tmp_.path() / "no-such-folder" / "x.png").string(), tmp_.str()}) {
+    o.screenshot = shot;
+    EXPECT_FALSE(ApplyOptions(o)) << shot;
+    EXPECT_FALSE(DataWritten());
+  }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(JsonReadTest, ADeeplyNestedConfigurationIsRefusedInOneLine) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(plat::ApplyOptions(o));
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err, "boss-ladder: cannot read configuration: " + path + " is refused: JSON nested too deeply\n");
+  EXPECT_EQ(err, "boss-ladder: cannot read the configuration '" + path + "': refused: JSON nested too deeply\n");
   plat::Log::CloseFile();
   plat::FolderLock::Release();
   plat::Config::Clear();
