@@ -90,6 +90,7 @@ struct AdObject::Core {
   std::deque<AdLoadOutcome> forcedLoads;
   std::deque<AdShowOutcome> forcedShows;
   int shows = 0;
+  int loads = 0;
 
   struct Task {
     uint64_t epoch;  // CatchUp count when posted: raised only by a later one
@@ -299,6 +300,7 @@ void AdObject::Raise(AdEvent event, std::string message, double due) {
 
 void AdObject::Load() {
   if (destroyed()) return;
+  core_->loads++;
   loaded_.store(false, std::memory_order_release);
   const uint64_t gen = currentLoad_.fetch_add(1) + 1;
   bool filled;
@@ -466,6 +468,7 @@ void AdNetwork::ForceShows(std::vector<AdShowOutcome> outcomes) {
 
 int AdNetwork::LiveObjects() { return TheCore().live.load(); }
 int AdNetwork::ShowCount() { return TheCore().shows; }
+int AdNetwork::LoadCount() { return TheCore().loads; }
 
 size_t AdNetwork::PendingEvents() {
   auto& c = TheCore();

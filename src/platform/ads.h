@@ -136,8 +136,10 @@ class AdNetwork {
   static void ForceShows(std::vector<AdShowOutcome> outcomes);
   // Ad objects made and neither destroyed nor freed.
   static int LiveObjects();
-  // Shows asked for (video and interstitial) since the network was made.
+  // Shows asked for (video and interstitial) and loads started since the
+  // network was made.
   static int ShowCount();
+  static int LoadCount();
   // Events queued and not raised yet.
   static size_t PendingEvents();
 };

@@ -241,6 +241,9 @@ void AdsPlacer::Grant() {
       // The offline income is one claim, shared with the collect button.
       doubleIncomePaid_ = 2 * TimeSystem::TakeOfflineIncome();
       spawnboss::coins += doubleIncomePaid_;
+      // Paid: the offline-income panel has nothing left to collect.
+      if (doubleIncomePaid_ > 0)
+        if (auto* ts = plat::Engine::Get().FindObjectOfType<TimeSystem>(); ts && ts->Panel) ts->Panel->SetActive(false);
       break;
     case 9: spawnboss::gems += 10; break;
     default: break;

@@ -67,6 +67,17 @@ void BuildFixedRewardPanel(plat::Scene& s, AdNetworkReward* reward) {
   panel->SetActive(false);
 }
 
+// The offline-income panel's double button asks for the double-income
+// video; the collect button moves over to make room beside it.
+void BuildDoubleIncomeButton(plat::Scene& s) {
+  GameObject* window = s.Find("OfflineWindow");
+  if (!window) return;
+  if (GameObject* collect = s.Find("OfflineCollectButton")) collect->SetBox(40, 440, 400, 130);
+  uikit::TextButton(s, "OfflineDoubleButton", window, {460, 440, 400, 130}, "Collect x2", 46)->AddListener([] {
+    AdsPlacer::X2CoinAd();
+  });
+}
+
 }  // namespace
 
 AdsScene BuildAds(plat::Scene& s) {
@@ -87,5 +98,6 @@ AdsScene BuildAds(plat::Scene& s) {
   BuildAdButton(s, out.placer);
   BuildOfferPanel(s, out.placer);
   BuildFixedRewardPanel(s, out.fixedReward);
+  BuildDoubleIncomeButton(s);
   return out;
 }
