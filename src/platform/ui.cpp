@@ -83,6 +83,23 @@ void ScrollView::ScrollBy(float pixels) {
   content->rect.anchoredPosition.y = -scroll;
 }
 
+namespace {
+float MaxScroll(const ScrollView& v) {
+  if (!v.content || !v.gameObject()) return 0;
+  return std::max(0.f, v.content->rect.sizeDelta.y - v.gameObject()->CanvasRect().h);
+}
+}  // namespace
+
+float ScrollView::verticalNormalizedPosition() const {
+  const float range = MaxScroll(*this);
+  return range <= 0 ? 1.f : 1.f - scroll / range;
+}
+
+void ScrollView::SetVerticalNormalizedPosition(float v) {
+  if (!content || !gameObject()) return;
+  ScrollBy((1.f - std::clamp(v, 0.f, 1.f)) * MaxScroll(*this) - scroll);
+}
+
 void ScrollView::OnPointerDown(const PointerEvent& e) {
   dragging_ = true;
   lastY_ = e.position.y;

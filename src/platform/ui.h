@@ -142,6 +142,10 @@ class ScrollView : public Component {
   float scroll = 0;  // pixels scrolled down
   float ContentHeight() const;
   void ScrollBy(float pixels);
+  // Vertical position as a fraction of the scrollable range: 1 at the top,
+  // 0 at the bottom (1 when nothing scrolls).
+  float verticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float v);
   bool HandlesPointer() const override { return true; }
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent&) override { dragging_ = false; }

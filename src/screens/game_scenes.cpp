@@ -5,6 +5,7 @@
 #include "battle/party_scene.h"
 #include "boot/loader.h"
 #include "boot/version_check.h"
+#include "items/buy_script.h"
 #include "items/items_scene.h"
 #include "platform/engine.h"
 #include "progression/acvivments.h"
@@ -47,6 +48,7 @@ void BuildSampleScene(plat::Scene& scene) {
   BuildMissions(scene);
   BuildItems(scene);
   BuildRebirth(scene);
+  BuildGemShop(scene);
   BuildAds(scene);
   // The two permanent-bonus panels cover the ad button while open.
   BuildStonesPanel(scene);
