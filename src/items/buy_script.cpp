@@ -224,47 +224,48 @@ void BuildGemShop(plat::Scene& s) {
   root->Stretch();
   auto* bs = root->AddComponent<BuyScript>();
 
-  auto* panel = uikit::Dimmer(s, "GemShopPanel", root);
-  auto* window = uikit::Panel(s, "GemShopWindow", panel, {40, 160, 1000, 2080}, kWindowColor);
-  bs->tabtext1 = uikit::Label(s, "GemShopTab", window, {30, 20, 400, 80}, "Item", 52, plat::TextAlign::Left);
-  uikit::Picture(s, "GemShopGemIcon", window, {560, 28, 64, 64}, "gem");
-  bs->instock = uikit::Label(s, "GemShopInStock", window, {630, 20, 200, 40}, "in stock:", 26, plat::TextAlign::Left);
-  bs->countgems = uikit::Label(s, "GemShopGems", window, {630, 54, 200, 50}, "0", 40, plat::TextAlign::Left);
-  auto* close = uikit::TextButton(s, "GemShopClose", window, {880, 20, 100, 100}, "\u00d7", 64);
+  // A window over the lower half: the battle stays in view above it.
+  auto* panel = uikit::Panel(s, "GemShopPanel", root, {0, 1240, 1080, 1060}, kWindowColor);
+  auto* window = panel;
+  bs->tabtext1 = uikit::Label(s, "GemShopTab", window, {30, 10, 400, 80}, "Item", 52, plat::TextAlign::Left);
+  uikit::Picture(s, "GemShopGemIcon", window, {560, 18, 64, 64}, "gem");
+  bs->instock = uikit::Label(s, "GemShopInStock", window, {630, 10, 200, 40}, "in stock:", 26, plat::TextAlign::Left);
+  bs->countgems = uikit::Label(s, "GemShopGems", window, {630, 44, 200, 50}, "0", 40, plat::TextAlign::Left);
+  auto* close = uikit::TextButton(s, "GemShopClose", window, {960, 10, 100, 90}, "\u00d7", 64);
   close->AddListener([panel] { panel->SetActive(false); });
 
   auto* viewport = s.CreateUI("GemShopScroll", window);
-  viewport->SetBox(20, 140, 960, 1720);
+  viewport->SetBox(20, 110, 1040, 800);
   auto* scroll = viewport->AddComponent<plat::ScrollView>();
   auto* content = s.CreateUI("GemShopContent", viewport);
   constexpr float kRowH = 240, kGap = 12;
-  content->SetBox(0, 0, 960, BuyScript::kGoods * (kRowH + kGap));
+  content->SetBox(0, 0, 1040, BuyScript::kGoods * (kRowH + kGap));
   scroll->content = content;
   bs->_Scrollrect = scroll;
   for (int m = 0; m < BuyScript::kGoods; ++m) {
     const std::string n = std::to_string(m);
-    auto* row = uikit::Panel(s, "GemShopRow" + n, content, {0, m * (kRowH + kGap), 960, kRowH}, kRowColor);
+    auto* row = uikit::Panel(s, "GemShopRow" + n, content, {0, m * (kRowH + kGap), 1040, kRowH}, kRowColor);
     uikit::Picture(s, "GemShopPicture" + n, row, {20, 50, 140, 140}, kSprites[m]);
-    bs->*kRows[m].title = uikit::Label(s, "GemShopTitle" + n, row, {180, 12, 520, 60}, kRows[m].en, 36,
+    bs->*kRows[m].title = uikit::Label(s, "GemShopTitle" + n, row, {180, 12, 610, 60}, kRows[m].en, 36,
                                        plat::TextAlign::Left);
-    bs->*kRows[m].text = uikit::Label(s, "GemShopText" + n, row, {180, 76, 520, 150}, "", 28, plat::TextAlign::Left);
-    uikit::Picture(s, "GemShopPriceIcon" + n, row, {730, 20, 50, 50}, "gem");
-    uikit::Label(s, "GemShopPrice" + n, row, {784, 18, 160, 54}, std::to_string(BuyScript::price[m]), 36,
+    bs->*kRows[m].text = uikit::Label(s, "GemShopText" + n, row, {180, 76, 610, 150}, "", 28, plat::TextAlign::Left);
+    uikit::Picture(s, "GemShopPriceIcon" + n, row, {810, 20, 50, 50}, "gem");
+    uikit::Label(s, "GemShopPrice" + n, row, {864, 18, 160, 54}, std::to_string(BuyScript::price[m]), 36,
                  plat::TextAlign::Left);
     plat::Text* caption = nullptr;
-    auto* buy = uikit::TextButton(s, "GemShopBuy" + n, row, {730, 100, 210, 110}, "Get", 40, &caption);
+    auto* buy = uikit::TextButton(s, "GemShopBuy" + n, row, {810, 100, 210, 110}, "Get", 40, &caption);
     buy->AddListener([bs, m] { bs->Use(m); });
     bs->ButtonUse[m] = buy;
     bs->buttontext[m] = caption;
   }
   plat::Text* free = nullptr;
-  uikit::TextButton(s, "GemShopFree", window, {250, 1900, 500, 140}, "Free gems", 40, &free)->AddListener([] {
+  uikit::TextButton(s, "GemShopFree", window, {290, 930, 500, 110}, "Free gems", 40, &free)->AddListener([] {
     AdsPlacer::FreeGem();
   });
   bs->dia_shop_free = free;
 
   auto* success = uikit::Dimmer(s, "GemShopSuccess", panel);
-  auto* sw = uikit::Panel(s, "GemShopSuccessWindow", success, {140, 860, 800, 620}, kWindowColor);
+  auto* sw = uikit::Panel(s, "GemShopSuccessWindow", success, {140, 220, 800, 620}, kWindowColor);
   bs->titlesucc = uikit::Label(s, "GemShopSuccessTitle", sw, {30, 30, 740, 100}, "", 48);
   bs->textsucc = uikit::Label(s, "GemShopSuccessText", sw, {30, 150, 740, 260}, "", 40);
   plat::Text* ok = nullptr;
