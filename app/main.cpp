@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
     std::printf("boss-ladder %s\n", plat::Os::AppVersion().c_str());
     return 0;
   }
+  // Before the sound device and the first scene, whose own lines would bury
+  // this one.
+  if (!opts->headless) {
+    if (int rc = plat::CheckDisplay()) return rc;
+  }
   // A game that cannot encrypt its save would play and lose every minute of
   // it: refuse before anything is written.
   auto canSave = [](std::string* why) {

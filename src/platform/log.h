@@ -1,7 +1,7 @@
 #pragma once
 // The engine log: every line goes to stderr, to <data-dir>/log.txt once a
-// file is opened, and to any capture sink a test installs. Never pass a
-// secret here.
+// file is opened (with a timestamp), and to any capture sink a test
+// installs. Never pass a secret here.
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,8 +19,13 @@ class Log {
   static void Error(std::string_view line) { Write(LogLevel::Error, line); }
   static void Write(LogLevel level, std::string_view line);
 
-  // Opens (appends to) a log file; returns false when it cannot be opened.
+  // Opens (appends to) a log file and starts the run with a separator line;
+  // returns false when it cannot be opened. In the file every line is
+  // preceded by its local date and time; once the file passes
+  // kRotateBytes it becomes `path`.1 (replacing an older one) and a new
+  // file is begun.
   static bool OpenFile(const std::string& path);
+  static constexpr long kRotateBytes = 1 << 20;
   static void CloseFile();
   // Keeps stderr quiet (tests and benchmarks); the file and captures still get lines.
   static void SetEcho(bool on);

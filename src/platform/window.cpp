@@ -36,6 +36,36 @@ int NoDisplay(const char* what) {
   return 2;
 }
 
+// Starts SDL's video and makes sure it can show a window on a screen; 0 when
+// it can (the video stays started), else 2 after the one line saying why.
+int StartScreen() {
+  // With no display named at all, asking SDL would only add the display
+  // libraries' own complaints before this line.
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!ExplicitDriver() && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return NoDisplay("environment");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay("video");
+  const char* what = nullptr;
+  if (SDL_GetNumVideoDisplays() < 1) {
+    what = "displays";
+  } else if (IsScreenless(SDL_GetCurrentVideoDriver()) && !ExplicitDriver()) {
+    // Without a display SDL falls back to its offscreen driver, which would
+    // run an invisible window for ever. Only an explicit choice (tests pick
+    // the dummy driver) may run without a screen.
+    SDL_SetError("only the offscreen video driver is available");
+    what = "video";
+  }
+  if (!what) return 0;
+  int rc = NoDisplay(what);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return rc;
+}
+
 class WindowLoop {
  public:
   explicit WindowLoop(const WindowOptions& o) : opts_(o) {}
@@ -47,16 +77,8 @@ class WindowLoop {
   }
 
   int Run() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay("video");
+    if (int rc = StartScreen()) return rc;
     videoStarted_ = true;
-    if (SDL_GetNumVideoDisplays() < 1) return NoDisplay("displays");
-    // Without a display SDL falls back to its offscreen driver, which would
-    // run an invisible window for ever. Only an explicit choice (tests pick
-    // the dummy driver) may run without a screen.
-    if (IsScreenless(SDL_GetCurrentVideoDriver()) && !ExplicitDriver()) {
-      SDL_SetError("only the offscreen video driver is available");
-      return NoDisplay("video");
-    }
     int w = std::max(1, opts_.width), h = std::max(1, opts_.height);
     window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -219,6 +241,8 @@ class WindowLoop {
 };
 
 }  // namespace
+
+int CheckDisplay() { return StartScreen(); }
 
 int RunWindow(const WindowOptions& o) {
   WindowLoop loop(o);

@@ -13,6 +13,11 @@ struct WindowOptions {
   std::string title = "Boss Ladder";
 };
 
+// Whether a window can be shown: 0, or 2 (with the one line on stderr) when
+// there is no display. Meant for before anything else starts, so that line
+// is the first a run without a display prints.
+int CheckDisplay();
+
 // Runs frames until the window closes, the game quits or `seconds` of real
 // time have passed; delivers the quitting notification. Returns 0, or 2
 // (with a message on stderr) when there is no display.

@@ -22,6 +22,7 @@
 #include "platform/ui.h"
 #include "save/gamegps.h"
 #include "text/language.h"
+#include "shipped_cipher.h"
 #include "temp_folder.h"
 
 namespace partytest {
@@ -30,9 +31,7 @@ constexpr float kDt = 1.f / 60.f;
 
 inline void ConfigureGame() {
   plat::Config::Clear();
-  plat::Config::Set("cipher.password", "Bl4dd3rPr0f1leK3");
-  plat::Config::Set("cipher.salt", "S4ltOfTheL4dder!");
-  plat::Config::Set("cipher.vector", "V3ct0rOfL4dder16");
+  UseShippedCipher();
   nlohmann::json ids = nlohmann::json::array();
   for (int i = 1; i <= 18; ++i) ids.push_back(i == 10 ? "board10" : "ach" + std::to_string(i));
   plat::Config::Set("gameServices.ids", ids);

@@ -14,6 +14,7 @@
 #include "platform/prefs.h"
 #include "save/gamegps.h"
 #include "text/language.h"
+#include "shipped_cipher.h"
 #include "temp_folder.h"
 
 class BootTest : public ::testing::Test {
@@ -32,9 +33,7 @@ class BootTest : public ::testing::Test {
     plat::Prefs::Open(dir_.string());
 
     plat::Config::Clear();
-    plat::Config::Set("cipher.password", "TestPassword0001");
-    plat::Config::Set("cipher.salt", "TestSaltValue002");
-    plat::Config::Set("cipher.vector", "TestInitVector03");
+    UseShippedCipher();
     plat::Config::Set("gameServices.signIn", "succeed");
     plat::Os::SetOffline(true);
     plat::Os::SetUrlRecorder(true);

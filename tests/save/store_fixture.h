@@ -16,13 +16,11 @@
 #include "platform/time.h"
 #include "save/b64x.h"
 #include "save/gamegps.h"
+#include "shipped_cipher.h"
 #include "temp_folder.h"
 
 namespace savetest {
 
-inline constexpr const char* kPassword = "Pw0rdForTests!16";
-inline constexpr const char* kSalt = "SaltForTests16ch";
-inline constexpr const char* kVector = "VectorForTest16c";
 
 // The store's entries in list order, unmasked.
 inline std::vector<std::pair<std::string, std::string>> Entries() {
@@ -35,9 +33,7 @@ class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::Log::SetEcho(false);
-    plat::Config::Set("cipher.password", kPassword);
-    plat::Config::Set("cipher.salt", kSalt);
-    plat::Config::Set("cipher.vector", kVector);
+    UseShippedCipher();
     plat::Os::SetCultureOverride("en-US");
     tmp_.Empty();
     plat::Prefs::Open(dir_.string());

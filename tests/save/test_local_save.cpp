@@ -21,7 +21,7 @@ using savetest::Entries;
 using savetest::StoreTest;
 
 
-std::string Encrypt(const std::string& plain, const std::string& password = savetest::kPassword) {
+std::string Encrypt(const std::string& plain, const std::string& password = GameGPS::Password()) {
   return *AES::Encrypt(plain, password);
 }
 
@@ -55,7 +55,7 @@ TEST_F(StoreTest, CipherPadsToWholeBlocksAndStripsTheZeros) {
     std::string bytes;
     ASSERT_TRUE(plat::cipher::Base64Decode(blob, bytes));
     EXPECT_EQ(bytes.size(), (n + 15) / 16 * 16) << n;
-    EXPECT_EQ(*AES::Decrypt(blob, savetest::kPassword), plain);
+    EXPECT_EQ(*AES::Decrypt(blob, GameGPS::Password()), plain);
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(StoreTest, BytesThatAreNotUtf8StillLeaveAReadableSave) {
 
 TEST_F(StoreTest, EmptyStoreSavesAnEmptyList) {
   ASSERT_TRUE(GameGPS::Save());
-  auto plain = AES::Decrypt(plat::Prefs::GetString("profile"), savetest::kPassword);
+  auto plain = AES::Decrypt(plat::Prefs::GetString("profile"), GameGPS::Password());
   EXPECT_EQ(*plain, R"({"realtimeSinceStartup":0,"items":[]})");
   GameGPS::SetInt("x", 1);
   GameGPS::LoadLocal();
@@ -173,8 +173,7 @@ TEST_F(StoreTest, UnreadableProfilesStartEmptyAndAreKeptAside) {
     ASSERT_EQ(log.Lines().size(), 1u);
     const std::string line = log.Lines()[0];
     EXPECT_NE(line.find("profile.unreadable"), std::string::npos) << line;
-    for (const std::string& secret : {std::string(savetest::kPassword), std::string(savetest::kSalt),
-                                      std::string(savetest::kVector), blob.substr(0, 12)})
+    for (const std::string& secret : {GameGPS::Password(), AES::SaltKey(), AES::VIKey(), blob.substr(0, 12)})
       EXPECT_EQ(line.find(secret), std::string::npos) << line;
     EXPECT_EQ(plat::Prefs::GetString("profile.unreadable"), blob);
     EXPECT_EQ(plat::Prefs::GetString("profile"), blob);

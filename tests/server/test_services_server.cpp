@@ -1,7 +1,12 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <string>
 
 #include "server/services_server.h"
 
@@ -78,6 +83,98 @@ TEST(ServicesServer, StopIsImmediateAndRepeatable) {
   int again = server.Start(0);
   ASSERT_GT(again, 0);
   EXPECT_TRUE(httplib::Client("127.0.0.1", again).Get("/version.php"));
+}
+
+std::string Head(int headers, const char* requestLine = "GET /version.php HTTP/1.1") {
+  std::string h = std::string(requestLine) + "\r\n";
+  for (int i = 0; i < headers; ++i) h += "X-Header-" + std::to_string(i) + ": v\r\n";
+  return h + "\r\n";
+}
+
+TEST(ServicesServer, AnswersHeadsByMethodPathAndHeaderCount) {
+  boss::ServicesServer server({"1.0.0", [] { return kFixed; }});
+  struct Case {
+    std::string head;
+    const char* statusLine;
+    bool body;
+  };
+  const Case cases[] = {
+      {Head(1), "HTTP/1.1 200 OK", true},
+      {"GET /timehour.php?x=1 HTTP/1.0\n\n", "HTTP/1.1 200 OK", true},
+      {Head(1, "HEAD /version.php HTTP/1.1"), "HTTP/1.1 200 OK", false},
+      {Head(1, "GET /nothing HTTP/1.1"), "HTTP/1.1 404 Not Found", true},
+      {Head(1, "POST /version.php HTTP/1.1"), "HTTP/1.1 405 Method Not Allowed", true},
+      {Head(1, "GET /version.php"), "HTTP/1.1 400 Bad Request", true},
+      {Head(1, "GET /version.php SPDY/3"), "HTTP/1.1 400 Bad Request", true},
+      {Head(boss::kMaxRequestHeaders), "HTTP/1.1 200 OK", true},
+      {Head(boss::kMaxRequestHeaders + 1), "HTTP/1.1 431 Request Header Fields Too Large", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head.substr(0, c.head.find('\n')));
+    std::string a = server.Answer(c.head);
+    EXPECT_EQ(a.substr(0, a.find("\r\n")), c.statusLine);
+    EXPECT_NE(a.find("Connection: close\r\n"), std::string::npos);
+    std::string body = a.substr(a.find("\r\n\r\n") + 4);
+    EXPECT_EQ(!body.empty(), c.body);
+  }
+  EXPECT_EQ(server.Answer(Head(0)).substr(server.Answer(Head(0)).find("\r\n\r\n") + 4), "1.0.0");
+}
+
+// A raw client connection to the server.
+class RawClient {
+ public:
+  explicit RawClient(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+  }
+  ~RawClient() { ::close(fd_); }
+  bool connected() const { return connected_; }
+  void Send(const std::string& s) { (void)::send(fd_, s.data(), s.size(), MSG_NOSIGNAL); }
+  // Everything until the server closes the connection (or 5 s pass).
+  std::string ReadAll() {
+    timeval tv{5, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::recv(fd_, buf, sizeof buf, 0)) > 0;) out.append(buf, static_cast<size_t>(n));
+    return out;
+  }
+
+ private:
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+TEST(ServicesServer, OversizedSilentAndHalfSentRequestsAreAnsweredAndClosed) {
+  boss::ServicesServer server({"1.0.0", {}});
+  int port = server.Start(0);
+  ASSERT_GT(port, 0);
+  struct Case {
+    const char* what;
+    std::string sent;
+    const char* status;
+  };
+  const Case cases[] = {
+      {"a head past the size limit", "GET /version.php HTTP/1.1\r\nX: " + std::string(boss::kMaxRequestHeadBytes, 'a'),
+       " 431 "},
+      {"headers past the count limit, never ended", Head(boss::kMaxRequestHeaders + 5).substr(0, 600), " 431 "},
+      {"nothing at all", "", " 408 "},
+      {"half a request", "GET /version.php HTTP/1.1\r\nHost: 127.0.0.1\r\n", " 408 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RawClient client(port);
+    ASSERT_TRUE(client.connected());
+    client.Send(c.sent);
+    std::string answer = client.ReadAll();
+    EXPECT_NE(answer.substr(0, answer.find("\r\n")).find(c.status), std::string::npos) << answer;
+  }
+  // The server still serves.
+  EXPECT_TRUE(httplib::Client("127.0.0.1", port).Get("/version.php"));
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "temp_folder.h"
+
+using namespace plat;
+
+namespace {
+
+const std::string kStamp = R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3})";
+
+std::vector<std::string> Lines(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::vector<std::string> out;
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::SetEcho(false); }
+  void TearDown() override { Log::CloseFile(); }
+  TempFolder tmp_{"bl-log"};
+  std::filesystem::path path_ = tmp_.path() / "log.txt";
+};
+
+TEST_F(LogFileTest, EachRunStartsWithASeparatorAndLinesKeepTheirTextAfterAStamp) {
+  ASSERT_TRUE(Log::OpenFile(path_.string()));
+  Log::Info("scene \"boot\" loaded at 0.00 s");
+  Log::Warning("audio: no sound device");
+  Log::CloseFile();
+  ASSERT_TRUE(Log::OpenFile(path_.string()));
+  Log::Error("Сохранение не записано");
+  Log::CloseFile();
+
+  auto lines = Lines(path_);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::string separator = "===== " + kStamp + " boss-ladder \\S+ =====";
+  const std::string expected[] = {
+      separator,
+      kStamp + R"( scene "boot" loaded at 0\.00 s)",
+      kStamp + R"( \[warning\] audio: no sound device)",
+      separator,
+      kStamp + R"( \[error\] Сохранение не записано)",
+  };
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_TRUE(std::regex_match(lines[i], std::regex(expected[i]))) << lines[i];
+}
+
+TEST_F(LogFileTest, PastOneMebibyteTheFileRotatesAndOneOlderIsKept) {
+  const std::string filler(1000, 'x');
+  ASSERT_TRUE(Log::OpenFile(path_.string()));
+  for (long written = 0; written < 2 * Log::kRotateBytes + Log::kRotateBytes / 2; written += 1024) Log::Info(filler);
+  Log::Info("the last line");
+  Log::CloseFile();
+  auto size = [](const std::filesystem::path& p) { return static_cast<long>(std::filesystem::file_size(p)); };
+  EXPECT_LT(size(path_), Log::kRotateBytes);
+  EXPECT_GE(size(tmp_.path() / "log.txt.1"), Log::kRotateBytes);
+  EXPECT_FALSE(std::filesystem::exists(tmp_.path() / "log.txt.2"));
+  EXPECT_NE(Lines(path_).back().find("the last line"), std::string::npos);
+
+  // A file left past the limit by an earlier run is rotated when opened.
+  std::ofstream(path_, std::ios::app) << std::string(Log::kRotateBytes, 'y') << "\n";
+  ASSERT_TRUE(Log::OpenFile(path_.string()));
+  Log::CloseFile();
+  ASSERT_EQ(Lines(path_).size(), 1u);
+  EXPECT_EQ(Lines(tmp_.path() / "log.txt.1").back(), std::string(Log::kRotateBytes, 'y'));
+}
+
+}  // namespace
