@@ -62,7 +62,8 @@ void Achieve(int number, int steps) { GameGPS::IncrementAchievement(GameServices
 // The price of the next `n` levels from `level`, level by level.
 double BulkPrice(double start, int level, int n) {
   double sum = 0.0;
-  for (int k = 0; k < n; ++k) sum += start * std::pow(1.1, level + k);
+  // In double: at the largest level, level + k would overflow an int.
+  for (int k = 0; k < n; ++k) sum += start * std::pow(1.1, static_cast<double>(level) + k);
   return sum;
 }
 
