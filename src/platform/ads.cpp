@@ -196,7 +196,6 @@ AdObject::Core& TheCore() {
 constexpr Color kOverlayBack{0.02f, 0.02f, 0.04f, 0.94f};
 constexpr Color kBannerBack{0.93f, 0.93f, 0.88f, 1};
 constexpr Color kCloseBack{0.85f, 0.85f, 0.85f, 1};
-constexpr float kBannerHeight = 130;
 
 Text* AddLabel(GameObject* parent, const std::string& name, float x, float y, float w, float h, const std::string& text,
                int size, Color color) {
@@ -383,11 +382,11 @@ void AdObject::MakeOverlay() {
   ov->ad = weak_from_this();
   ov->format = format_;
   if (banner) {
-    root->SetBox(0, 0, kCanvasWidth, kBannerHeight);
+    root->SetBox(0, 0, kCanvasWidth, kAdBannerHeight);
     GameObject* strip = root->AddChild("AdBannerStrip");
     strip->Stretch();
     strip->AddComponent<Image>()->color = kBannerBack;
-    AddLabel(strip, "AdBannerText", 0, 0, kCanvasWidth, kBannerHeight, "Advertisement", 44, {0.2f, 0.2f, 0.25f, 1});
+    AddLabel(strip, "AdBannerText", 0, 0, kCanvasWidth, kAdBannerHeight, "Advertisement", 44, {0.2f, 0.2f, 0.25f, 1});
     strip->SetActive(IsLoaded());
     ov->strip = strip;
   } else {

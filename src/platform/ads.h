@@ -45,6 +45,9 @@ struct AdSettings {
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
 
+// The banner's strip across the top of the canvas (a phone's smart banner).
+inline constexpr float kAdBannerHeight = 130;
+
 enum class AdEvent { Loaded, FailedToLoad, Opening, FailedToShow, Rewarded, Closed };
 
 // What a test forces for the next loads and shows, in order.

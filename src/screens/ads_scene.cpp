@@ -1,5 +1,9 @@
 #include "screens/ads_scene.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
 #include "screens/ad_network_manager.h"
@@ -16,8 +20,9 @@ using plat::GameObject;
 constexpr Color kPanelColor{0.12f, 0.15f, 0.22f, 0.98f};
 constexpr Color kAdButtonColor{0.75f, 0.25f, 0.2f, 1};
 constexpr Color kCircleColor{1, 0.85f, 0.3f, 0.45f};
-// Beside the boss, clear of the party's places and the loot notice.
-constexpr uikit::Box kAdButtonBox{900, 560, 160, 160};
+// At the battle's left edge under the calendar and mission buttons, clear
+// of the party's places.
+constexpr uikit::Box kAdButtonBox{16, 660, 150, 150};
 constexpr uikit::Box kPanelBox{90, 760, 900, 760};
 constexpr uikit::Box kTextBox{30, 30, 840, 470};
 
@@ -78,7 +83,54 @@ void BuildDoubleIncomeButton(plat::Scene& s) {
   });
 }
 
+// The banner covers the top strip of the canvas, where the battle shows the
+// gold and gem counters and the top buttons open panels. What still lies
+// under the strip moves: the counters beside the stage numbers, the buttons
+// to a column at the battle's right edge.
 }  // namespace
+
+void MakeRoomForTheBanner(plat::Scene& s) {
+  struct Move {
+    const char* name;
+    uikit::Box box;
+    int fontSize;  // 0: unchanged
+  };
+  constexpr Move kCounters[] = {
+      {"GoldIcon", {12, 142, 60, 60}, 0},
+      {"GoldText", {76, 130, 154, 84}, 42},
+      {"GemIcon", {856, 142, 60, 60}, 0},
+      {"GemText", {920, 130, 150, 84}, 42},
+  };
+  for (const Move& m : kCounters) {
+    GameObject* o = s.Find(m.name);
+    if (!o || o->CanvasRect().y >= plat::kAdBannerHeight) continue;
+    o->SetBox(m.box.x, m.box.y, m.box.w, m.box.h);
+    if (auto* t = o->GetComponent<plat::Text>(); t && m.fontSize) t->fontSize = m.fontSize;
+  }
+  // Buttons under the strip, left to right, become a column at the right
+  // edge of the battle, below the boss's bars.
+  std::vector<GameObject*> buttons;
+  // Only buttons of the screen itself: a panel's own buttons move with it.
+  auto onScreen = [](const GameObject* o) {
+    const plat::Rect p = o->parent() ? o->parent()->CanvasRect() : plat::Rect{};
+    return p.x == 0 && p.y == 0 && p.w == plat::kCanvasWidth && p.h == plat::kCanvasHeight;
+  };
+  s.ForEach([&](GameObject* o) {
+    if (o->isUI && o->GetComponent<plat::Button>() && onScreen(o) && o->CanvasRect().y < plat::kAdBannerHeight)
+      buttons.push_back(o);
+  });
+  std::sort(buttons.begin(), buttons.end(),
+            [](GameObject* a, GameObject* b) { return a->CanvasRect().x < b->CanvasRect().x; });
+  float y = 400;
+  for (GameObject* b : buttons) {
+    const plat::Rect from = b->CanvasRect();
+    const plat::Rect parent = b->parent() ? b->parent()->CanvasRect() : plat::Rect{};
+    b->SetBox(960 - parent.x, y - parent.y, from.w, from.h);
+    y += from.h + 10;
+  }
+  // The party-spell caption ends left of the column.
+  if (GameObject* label = s.Find("PartySpellLabel")) label->SetBox(560, 370, 390, 70);
+}
 
 AdsScene BuildAds(plat::Scene& s) {
   AdsScene out;

@@ -24,3 +24,8 @@ struct AdsScene {
 };
 
 AdsScene BuildAds(plat::Scene& scene);
+
+// The banner covers the top strip of the canvas: moves the gold and gem
+// counters and every button other builders put there out from under it.
+// Call it after every builder.
+void MakeRoomForTheBanner(plat::Scene& scene);

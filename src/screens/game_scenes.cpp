@@ -54,6 +54,7 @@ void BuildSampleScene(plat::Scene& scene) {
   BuildStonesPanel(scene);
   BuildAttributesPanel(scene);
   BuildSettingsPanel(scene);
+  MakeRoomForTheBanner(scene);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads_fixture.h"
+#include "screens/game_scenes.h"
 
 namespace adstest {
 namespace {
@@ -134,6 +135,56 @@ TEST_F(AdNetworkScreenTest, FailedToShowIsLoggedWithItsMessage) {
   Frames(1);
   EXPECT_TRUE(log.Contains("HandleRewardedAdFailedToShow event received with message: "));
   EXPECT_TRUE(FixedLoaded());
+}
+
+}  // namespace
+}  // namespace adstest
+
+namespace adstest {
+namespace {
+
+// The whole game scene as the executable builds it.
+class AdsInGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Log::SetEcho(false);
+    plat::Engine::Get().Reset();
+    ASSERT_TRUE(plat::Config::LoadDefaults(plat::Config::DefaultPath()));
+    ConfigureAds();
+    plat::Os::SetDataDir(tmp_.str());
+    plat::Os::SetOffline(true);
+    plat::Os::SetLanguageOverride("en_US");
+    plat::Prefs::Open(tmp_.str());
+    ResetAdStatics();
+    RegisterGameScenes();
+  }
+  void TearDown() override {
+    plat::Engine::Get().Reset();
+    plat::Os::SetOffline(false);
+  }
+  TempFolder tmp_{"boss-ads-game"};
+};
+
+TEST_F(AdsInGameTest, NothingClickableHidesUnderTheBanner) {
+  plat::Engine& e = plat::Engine::Get();
+  plat::Os::SetOffline(false);
+  e.LoadScene("SampleScene");
+  e.RunSeconds(11, kDt);
+  plat::GameObject* strip = e.FindIncludingInactive("AdBannerStrip");
+  ASSERT_TRUE(strip && strip->activeInHierarchy());
+  int buttons = 0;
+  e.ForEachObject([&](plat::GameObject* o) {
+    if (!o->activeInHierarchy() || !o->GetComponent<plat::Button>()) return;
+    const plat::Rect r = o->CanvasRect();
+    if (r.y >= kBattleAreaBottom) return;  // the tabs' lists scroll under each other
+    ++buttons;
+    EXPECT_GE(r.y, plat::kAdBannerHeight) << o->str();
+    plat::GameObject* hit = e.HitTest(r.Center());
+    bool reached = false;
+    for (plat::GameObject* h = hit; h; h = h->parent()) reached |= h == o;
+    EXPECT_TRUE(reached) << o->str() << " is covered by " << (hit ? hit->str() : std::string("nothing"));
+  });
+  EXPECT_GT(buttons, 5);
 }
 
 }  // namespace
