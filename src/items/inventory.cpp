@@ -59,7 +59,7 @@ void Inventory::Awake() {
   if (exitButton) exitButton->AddListener([this] { Hide(); });
   if (sortButton) sortButton->AddListener([this] { Sort(); });
   LoadSettings();
-  // The shop grid is set up from this grid's templates here, once it exists.
+  if (shop) shop->Setup(grid.icons, this, grid.items, grid.layerMask);
 }
 
 void Inventory::OnDestroy() {
@@ -178,7 +178,7 @@ void Inventory::LateUpdate() {
       Show();
   }
   if (_Active) Control();
-  // The shop grid's own step runs here once it exists.
+  if (shop) shop->MyLateUpdate();
 }
 
 // ----------------------------------------------------------- pointer

@@ -3,6 +3,7 @@
 #include "battle/mob_controller.h"
 #include "battle/spawnenemy.h"
 #include "items/inventory.h"
+#include "platform/log.h"
 #include "progression/pers_info.h"
 #include "save/gamegps.h"
 #include "text/language.h"
@@ -79,12 +80,15 @@ void InventoryShop::Start() {
 }
 
 bool InventoryShop::PreOpen(const std::string& storeName) {
+  bool found = false;
   for (StoreData& s : stores)
     if (s.storeName == storeName) {
       currentStore = &s;
-      return true;
+      found = true;
+      break;
     }
-  return false;
+  FillShopGrid();
+  return found;
 }
 
 StoreItem* InventoryShop::Find(const std::string& id) {
@@ -199,7 +203,22 @@ bool InventoryShop::GetSpritePopUp(const std::string& name) {
 }
 
 void InventoryShop::ItemInfo(InventoryIcon* curIcon) {
-  if (curIcon) storeItem = Find(curIcon->item);
+  if (!_Active || !curIcon) return;
+  StoreItem* e = Find(curIcon->item);
+  if (!e) {
+    plat::Log::Warning(str() + " --> item: [ " + curIcon->item + " ] has no entry in the item database");
+    return;
+  }
+  storeItem = e;
+  ShowInfo(*e, curIcon);
+}
+
+void InventoryShop::ShowInfo(StoreItem& si2, InventoryIcon* ico) {
+  if (avatarDrop && ico && ico->iconImage) avatarDrop->sprite = ico->iconImage->sprite;
+  if (textTitle)
+    if (int l = lang::Current(); l >= 0) textTitle->SetText(si2.NameFor(l));
+  dropIcon = ico;
+  if (Inventory::CheckItem(si2.name) && parentDrop) parentDrop->SetActive(true);
 }
 
 void InventoryShop::Focus(InventoryIcon* curIcon) {
@@ -209,4 +228,3 @@ void InventoryShop::Focus(InventoryIcon* curIcon) {
   _internal->ItemInfo(curIcon);
 }
 
-void InventoryShop::BeginDrag(InventoryIcon*) {}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "items/item_database.h"
+#include "items/item_grid.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -29,6 +30,40 @@ class InventoryShop : public plat::Component {
   plat::Text* aboutitem = nullptr;
   plat::GameObject* ButtonSellAll = nullptr;
   plat::GameObject* spawnenemyobj = nullptr;
+
+  // The item info panel.
+  plat::GameObject* parentDrop = nullptr;
+  plat::Image* avatarDrop = nullptr;
+  plat::Text* textTitle = nullptr;
+  plat::Text* priceDrop = nullptr;
+  plat::Text* textaboutitem = nullptr;
+  plat::Button* buttonequip = nullptr;
+  plat::Button* buttoffequip = nullptr;
+  plat::Button* buttuse = nullptr;
+  plat::Button* ButtonSell = nullptr;
+  plat::GameObject* textisequip = nullptr;
+  plat::Text* textisequip2 = nullptr;
+  plat::Text* titleshop = nullptr;
+  plat::Text* equiptext = nullptr;
+  plat::Text* disequiptext = nullptr;
+  plat::Text* usetext = nullptr;
+  plat::Text* selltext = nullptr;
+  plat::Text* sellalltext = nullptr;
+
+  // The shop grid (5 x 7, its window kept hidden) and the trade dialog.
+  ItemGrid shopGrid;
+  plat::GameObject* shopping = nullptr;
+  plat::Slider* sliderDrop = nullptr;
+  plat::Text* textDrop = nullptr;
+  plat::GameObject* textDropInfo = nullptr;
+  plat::Button* applyButton = nullptr;
+  plat::Button* cancelButton = nullptr;
+  plat::Button* exitButton = nullptr;
+  plat::Button* sortButton = nullptr;
+  std::string avatarDropDef;
+  int32_t buy = 0;   // grid cash taken per purchase
+  int32_t sell = 0;  // grid cash paid per sale
+  plat::Ref<InventoryIcon> dropIcon;  // the icon shown last / of the pending trade
 
   // ---- run-time ----
   StoreData* currentStore = nullptr;
@@ -57,8 +92,8 @@ class InventoryShop : public plat::Component {
   void Start() override;
   void OnDestroy() override;
 
-  // Makes the first store of that name current (its stock goes to the shop
-  // grid); false when there is none.
+  // Makes the first store of that name current and refills the shop grid
+  // with its stock; false when there is none (the current store stays).
   bool PreOpen(const std::string& storeName);
 
   void OnEquip();
@@ -74,10 +109,46 @@ class InventoryShop : public plat::Component {
   // Sets img and namepubl for a received id and marks it received; false
   // (and nothing changed) for an id the current store does not hold.
   bool GetSpritePopUp(const std::string& name);
-  // Shows an icon's item in the item panel.
+  // Shows an icon's item in the item panel (only while the shop logic is open).
   void ItemInfo(InventoryIcon* curIcon);
+  void ShowInfo(StoreItem& si2, InventoryIcon* ico);
   static void Focus(InventoryIcon* curIcon);
   static void BeginDrag(InventoryIcon* curIcon);
+
+  // ---- item info panel (item_info.cpp) ----
+  void Update() override;
+  void UseItem();
+  void SellButton();
+  void SellAll();
+  void OpenSellAll();
+  void AboutItemHelm();
+  void AboutItemChest();
+  void AboutItemGloves();
+  void AboutItemPants();
+  void AboutItemWeapon();
+  void AboutItemOffHand();
+  void AboutItem(EquipSlot slot);
+
+  // ---- shop grid and trade dialog (shop_trade.cpp) ----
+  // Called once by the inventory's creation, after its record is loaded.
+  void Setup(const std::vector<const plat::Template*>& icons, Inventory* inventory,
+             const std::vector<const plat::Template*>& items, int layerMask);
+  // Opens a store, the shop logic and the inventory window.
+  void Open(const std::string& storeName);
+  // After every frame, from the inventory's own step.
+  void MyLateUpdate();
+  void Show();
+  void Hide();
+  void ShopStart(InventoryIcon* ico);
+  void ShopApply();
+  void ShopCancel();
+  void Sort();
+  void DropSlider(float) {}
+  // Takes count pieces of an id from the shop grid (logged when it holds none).
+  void UseItemInternal(const std::string& item, int count);
+  // Whether a trade may be started or applied: the shop logic is open and
+  // its window shown.
+  bool TradeOpen() const;
 
   StoreItem* Find(const std::string& id);
   // The share of the leader's power an equipped slot added.
@@ -93,5 +164,8 @@ class InventoryShop : public plat::Component {
   void StoreLeaderPower();
   void DoAddPower(float m, bool q);
   void DoResetEquip();
+  void FillShopGrid();
+  void ShopControl();
+  void RefreshButtons(const StoreItem& S);
   inline static std::array<double, kSlotCount> share_{};
 };

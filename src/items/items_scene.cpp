@@ -22,10 +22,14 @@ constexpr Color kWindowColor{0.09f, 0.10f, 0.15f, 0.97f};
 constexpr Color kGridColor{0.05f, 0.06f, 0.09f, 1};
 constexpr Color kCellColor{0.18f, 0.20f, 0.28f, 1};
 constexpr Color kIconColor{1, 1, 1, 1};
+constexpr Color kInfoColor{0.14f, 0.15f, 0.22f, 1};
 constexpr Color kGold{1.0f, 0.92f, 0.3f, 1};
 constexpr int kCellLayer = 1;
 constexpr float kGridSide = 5 * kCellSize;
-constexpr float kGridLeft = (plat::kCanvasWidth - kGridSide) / 2;
+// The grid at the window's left, the item info panel beside it.
+constexpr float kGridLeft = 20;
+constexpr float kInfoLeft = kGridLeft + kGridSide + 20;
+constexpr float kInfoWidth = plat::kCanvasWidth - kInfoLeft - 10;
 // The drop point: on the battle ground, right of the party.
 constexpr plat::Vec3 kDropPlace{3.6f, 1.9f, 0};
 
@@ -70,6 +74,116 @@ std::unique_ptr<GameObject> MakeIcon(InventoryEnum size) {
   return o;
 }
 
+// The item info panel, beside the grid inside the inventory window.
+void BuildItemInfo(plat::Scene& s, GameObject* window, InventoryShop* shop) {
+  GameObject* info = uikit::Panel(s, "ItemInfoPanel", window, {kInfoLeft, 100, kInfoWidth, 840}, kInfoColor);
+  shop->parentDrop = info;
+  const float w = kInfoWidth - 20;
+  shop->titleshop = uikit::Label(s, "ItemInfoHeading", info, {10, 6, w, 44}, "Information", 28);
+  shop->avatarDrop = uikit::Picture(s, "ItemInfoPicture", info, {(kInfoWidth - 130) / 2, 54, 130, 130}, "");
+  shop->avatarDrop->raycastTarget = false;
+  shop->textTitle = uikit::Label(s, "ItemInfoName", info, {10, 190, w, 50}, "", 30);
+  shop->textTitle->color = kGold;
+  shop->priceDrop = uikit::Label(s, "ItemInfoPrice", info, {10, 240, w, 110}, "", 26);
+  shop->textaboutitem = uikit::Label(s, "ItemInfoText", info, {10, 350, w, 130}, "", 22);
+  plat::Text* marker = uikit::Label(s, "ItemInfoEquipped", info, {10, 480, w, 40}, "Equipped", 26);
+  marker->color = {0.4f, 0.9f, 0.45f, 1};
+  shop->textisequip = marker->gameObject();
+  shop->textisequip2 = marker;
+  struct Row {
+    const char* name;
+    plat::Button** button;
+    plat::Text** caption;
+    void (InventoryShop::*action)();
+  };
+  const Row rows[] = {{"ItemInfoEquip", &shop->buttonequip, &shop->equiptext, &InventoryShop::OnEquip},
+                      {"ItemInfoUnequip", &shop->buttoffequip, &shop->disequiptext, &InventoryShop::OffEquip},
+                      {"ItemInfoUse", &shop->buttuse, &shop->usetext, &InventoryShop::UseItem},
+                      {"ItemInfoSell", &shop->ButtonSell, &shop->selltext, &InventoryShop::SellButton}};
+  float y = 526;
+  for (const Row& r : rows) {
+    *r.button = uikit::TextButton(s, r.name, info, {10, y, w, 70}, "", 30, r.caption);
+    (*r.button)->AddListener([shop, a = r.action] { (shop->*a)(); });
+    y += 78;
+  }
+  info->SetActive(false);
+
+  // Sell all: revealed by the small button under the panel.
+  uikit::TextButton(s, "ItemSellAllReveal", window, {kInfoLeft, 950, 110, 90}, "\u2026", 48)->AddListener([shop] {
+    shop->OpenSellAll();
+  });
+  plat::Text* sellAll = nullptr;
+  auto* all = uikit::TextButton(s, "ItemSellAll", window, {kInfoLeft + 120, 950, kInfoWidth - 120, 90}, "", 28, &sellAll);
+  all->AddListener([shop] { shop->SellAll(); });
+  shop->ButtonSellAll = all->gameObject();
+  shop->sellalltext = sellAll;
+}
+
+// The shop grid's window (kept hidden by the game) with its trade dialog.
+void BuildShopGrid(plat::Scene& s, GameObject* root, InventoryShop* shop) {
+  constexpr int kW = 5, kH = 7;
+  // Above the inventory window, never over it: trades take icons from both.
+  GameObject* window = uikit::Panel(s, "ShopWindow", root, {10, 80, plat::kCanvasWidth - 20, kH * kCellSize + 30}, kWindowColor);
+  shop->shopping = window;
+  GameObject* content = uikit::Panel(s, "ShopGrid", window, {15, 15, kW * kCellSize, kH * kCellSize}, kGridColor);
+  ItemGrid& g = shop->shopGrid;
+  g.width = kW;
+  g.height = kH;
+  g.content = content;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      GameObject* cell = s.CreateUI("ShopCell" + std::to_string(y * kW + x), content);
+      CentreBox(cell, (static_cast<float>(x) + 0.5f) * kCellSize, (static_cast<float>(y) + 0.5f) * kCellSize,
+                kCellSize - 6, kCellSize - 6);
+      cell->layer = kCellLayer;
+      auto* image = cell->AddComponent<plat::Image>();
+      image->color = kCellColor;
+      auto* c = cell->AddComponent<InventoryCells>();
+      c->image = image;
+      g.cells.push_back(c);
+    }
+  // The trade dialog beside the shop grid.
+  const float left = 30 + kW * kCellSize, w = plat::kCanvasWidth - 20 - left - 15;
+  shop->textDrop = uikit::Label(s, "ShopDropCount", window, {left, 40, w, 90}, "", 30);
+  shop->textDropInfo = uikit::Label(s, "ShopDropInfo", window, {left, 40, w, 90}, "-- // --", 30)->gameObject();
+  GameObject* slider = s.CreateUI("ShopDropSlider", window);
+  slider->SetBox(left, 150, w, 60);
+  shop->sliderDrop = slider->AddComponent<plat::Slider>();
+  shop->applyButton = uikit::TextButton(s, "ShopApply", window, {left, 240, w, 90}, "OK", 40);
+  shop->cancelButton = uikit::TextButton(s, "ShopCancel", window, {left, 350, w, 90}, "\u00d7", 52);
+  shop->sortButton = uikit::TextButton(s, "ShopSort", window, {left, 460, w, 90}, "Sort", 40);
+  GameObject* overlap = s.CreateUI("ShopDrag", window);
+  overlap->Stretch();
+  g.overlap = overlap;
+  window->SetActive(false);
+}
+
+// The leader panel's six slot pictures show the equipped item's details.
+void BindLeaderSlots(plat::Scene& s, InventoryShop* shop) {
+  struct Slot {
+    const char* frame;
+    void (InventoryShop::*about)();
+  };
+  const Slot slots[] = {{"LeaderSlotHelm", &InventoryShop::AboutItemHelm},
+                        {"LeaderSlotChest", &InventoryShop::AboutItemChest},
+                        {"LeaderSlotWeapon", &InventoryShop::AboutItemWeapon},
+                        {"LeaderSlotGloves", &InventoryShop::AboutItemGloves},
+                        {"LeaderSlotPants", &InventoryShop::AboutItemPants},
+                        {"LeaderSlotOffhand", &InventoryShop::AboutItemOffHand}};
+  GameObject* panel = s.Find("LeaderPanel");
+  if (!panel) return;
+  for (const Slot& slot : slots)
+    if (GameObject* frame = s.Find(slot.frame))
+      frame->AddComponent<plat::Button>()->AddListener([shop, a = slot.about] { (shop->*a)(); });
+  shop->aboutitem = uikit::Label(s, "LeaderItemAbout", panel, {240, 555, 600, 84}, "", 22);
+  // The leader panel's inventory tab opens the inventory with the shop logic.
+  if (GameObject* tab = s.Find("LeaderTabInventory"))
+    if (auto* b = tab->GetComponent<plat::Button>()) {
+      b->interactable = true;
+      b->AddListener([shop] { shop->Open("Store-1"); });
+    }
+}
+
 }  // namespace
 
 void RegisterIconTemplates() {
@@ -102,8 +216,9 @@ ItemsScene BuildItems(plat::Scene& s, const StoreData* store) {
   out.shop = shop;
 
   // The open button in the top bar (the tabs take over later).
+  // It opens the shop logic with the window, which the item info panel needs.
   auto* open = uikit::Picture(s, "InventoryButton", root, {630, 24, 100, 100}, "inventory");
-  open->gameObject()->AddComponent<plat::Button>()->AddListener([inv] { inv->Show(); });
+  open->gameObject()->AddComponent<plat::Button>()->AddListener([shop] { shop->Open("Store-1"); });
 
   // The window over the lower half, the battle visible above it.
   GameObject* window = uikit::Panel(s, "InventoryWindow", root, {0, kInventoryTop, plat::kCanvasWidth, 1060}, kWindowColor);
@@ -138,6 +253,11 @@ ItemsScene BuildItems(plat::Scene& s, const StoreData* store) {
   inv->sorttext = caption;
   inv->exitButton = uikit::TextButton(s, "InventoryClose", window, {kGridLeft + 390, 950, 360, 90}, "Close", 42, &caption);
   inv->exittext = caption;
+
+  // The window's close button also closes the shop logic.
+  shop->exitButton = inv->exitButton;
+  BuildItemInfo(s, window, shop);
+  BuildShopGrid(s, root, shop);
 
   // The drag layer over the grid.
   GameObject* overlap = s.CreateUI("InventoryDrag", window);
@@ -175,6 +295,8 @@ ItemsScene BuildItems(plat::Scene& s, const StoreData* store) {
   inv->WhatAddHit = pop;
   pop->SetActive(false);
   out.popUp = popUp;
+
+  BindLeaderSlots(s, shop);
 
   // Every full save writes the inventory record first.
   if (auto* se = s.FindComponent<spawnenemy>()) {
