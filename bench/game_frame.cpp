@@ -23,6 +23,12 @@ struct Variant {
 const Variant kVariants[] = {
     {"EmptyParty", [] { return true; }},
     {"FullParty", benchgame::SummonWholeParty},
+    // The attribute tree open on a node, the magic stones' pass running hidden.
+    {"AttributeTreeShown",
+     [] {
+       plat::Engine& e = plat::Engine::Get();
+       return e.Click("RunesButton") && e.Click("RuneNode3");
+     }},
 };
 
 void RunVariant(benchmark::State& state, const Variant& v) {
