@@ -45,7 +45,9 @@ AttributesScene BuildAttributesPanel(plat::Scene& s) {
   plat::Ref<RunesScript> ref(rs);
 
   const auto en = static_cast<size_t>(lang::kEn);
-  uikit::TextButton(s, "RunesButton", root, {740, 24, 100, 100}, "\u2726", 64)->AddListener([panelRef] {
+  // The open button in the top bar (the tabs take over later).
+  auto* open = uikit::Picture(s, "RunesButton", root, {740, 24, 100, 100}, "attribute_tree");
+  open->gameObject()->AddComponent<plat::Button>()->AddListener([panelRef] {
     if (auto* p = panelRef.get()) p->SetActive(true);
   });
 

@@ -38,7 +38,9 @@ StonesScene BuildStonesPanel(plat::Scene& s) {
   plat::Ref<Artifacts> ref(a);
 
   const auto en = static_cast<size_t>(lang::kEn);
-  uikit::TextButton(s, "StonesButton", root, {850, 24, 100, 100}, "\u25c6", 64)->AddListener([ref] {
+  // The open button in the top bar (the tabs take over later).
+  auto* open = uikit::Picture(s, "StonesButton", root, {850, 24, 100, 100}, "magic_stones");
+  open->gameObject()->AddComponent<plat::Button>()->AddListener([ref] {
     if (auto* p = ref.get()) p->OpenButton();
   });
 

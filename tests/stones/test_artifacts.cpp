@@ -439,6 +439,7 @@ class StonesInTheGameTest : public ::testing::Test {
     plat::Os::SetLanguageOverride("en_US");
     plat::Prefs::Open(dir_.path().string());
     bonustest::ResetPanelStatics();
+    GameGPS::isInit = false;
     RegisterGameScenes();
   }
   void TearDown() override { plat::Engine::Get().Reset(); }
@@ -476,6 +477,35 @@ TEST_F(StonesInTheGameTest, ANewGameSavesThePanelsStartValuesInTheCaptionPassOrd
   EXPECT_NE(e.FindIncludingInactive("AttributeTree"), nullptr);
   EXPECT_TRUE(e.Click("StonesButton"));
   EXPECT_TRUE(e.Click("RunesButton"));
+}
+
+TEST_F(StonesInTheGameTest, AStoredGameWithStonesAndNodesComesBackAsStored) {
+  const std::vector<std::pair<std::string, std::string>> stored = {
+      {"relics", "12345678"}, {"sumart", "2"},         {"needrelics", "247"},   {"lvlart0", "1"},
+      {"lvlart1", "3"},       {"costupgradeart1", "109"}, {"lvlart5", "many"}, {"onchance", "16"},
+      {"coinfactor", "1.25"}, {"coolDownBoss", "17"},  {"maxenergy", "110"},    {"0", "2"},
+      {"needpoint0", "3"},    {"1", "2"},               {"needpoint1", "3"},     {"talpoint", "4"},
+  };
+  for (const auto& [k, v] : stored) GameGPS::SetString(k, v);
+  ASSERT_TRUE(GameGPS::Save());
+  GameGPS::ReplaceData(DataState{});
+
+  plat::Engine& e = plat::Engine::Get();
+  e.LoadScene(FirstSceneName());
+  e.RunSeconds(3.f, 1.f / 60.f);
+  ASSERT_EQ(e.activeScene()->name(), "SampleScene");
+  // The attribute tree shown for a while writes its keys too.
+  ASSERT_TRUE(e.Click("RunesButton"));
+  e.RunSeconds(1.f, 1.f / 60.f);
+  e.NotifyQuit();
+  GameGPS::ReplaceData(DataState{});
+  plat::Prefs::Open(dir_.path().string());
+  GameGPS::LoadLocal();
+  for (const auto& [k, v] : stored) {
+    if (k == "lvlart5") continue;
+    EXPECT_EQ(GameGPS::GetString(k), v) << k;
+  }
+  EXPECT_EQ(GameGPS::GetString("lvlart5"), "0") << "a level that is no number comes back 0";
 }
 
 }  // namespace
