@@ -80,7 +80,8 @@ class ProgressionTest : public ::testing::Test {
     plat::Random::ClearForced();
   }
 
-  // Loads the game scene and runs its first frame, so every start has run.
+  // Loads the game scene and runs until the first boss has started (it loads
+  // the stage), so every start has run.
   void Launch() {
     engine.LoadScene("SampleScene");
     skills = engine.FindObjectOfType<Skills>();
@@ -91,7 +92,13 @@ class ProgressionTest : public ::testing::Test {
     for (MobController* mc : engine.FindObjectsOfType<MobController>())
       if (mc->typemob == "Necromancer") leader = mc;
     ASSERT_TRUE(skills && quests && passive && info && leader);
-    Frames(1);
+    for (int i = 0; i < 120 && !BossController::isactiveboss; ++i) Frames(1);
+    ASSERT_TRUE(BossController::isactiveboss);
+  }
+  // The stage, also as the next boss will load it.
+  static void Stage(int d) {
+    BossController::deathnum = d;
+    GameGPS::SetInt("deathnum", d);
   }
 
   void Frames(int n, float dt = kDt) { engine.RunFrames(n, dt); }
@@ -115,6 +122,12 @@ class ProgressionTest : public ::testing::Test {
   bool Shown(const std::string& objectName) const {
     plat::GameObject* o = engine.FindIncludingInactive(objectName);
     return o && o->activeInHierarchy();
+  }
+  // Runs until the leader has cast a spell; false after two minutes.
+  bool FramesUntilCast() {
+    const int32_t before = MobController::useskillcount;
+    for (int i = 0; i < 60 * 120 && MobController::useskillcount == before; ++i) engine.Frame(kDt);
+    return MobController::useskillcount > before;
   }
   std::string Stored(const std::string& key) const { return GameGPS::GetString(key, "<absent>"); }
 

@@ -59,7 +59,7 @@ TEST_F(HookTest, SpellPriceHookMultipliesStoredPricesAndSubtractsFromTheFactor) 
   EXPECT_DOUBLE_EQ(GameGPS::GetDouble("skillcost1", 0), Skills::skillcost[1]);
 
   // Learning still costs the unchanged price; the next price uses the factor.
-  BossController::deathnum = 5;
+  Stage(5);
   spawnboss::coins = 400;
   skills->Upgrade(0);
   EXPECT_EQ(spawnboss::coins, 0);
@@ -122,11 +122,11 @@ TEST_F(HookTest, SpellResetRestoresBasesFromTheTalentsAndKeepsTheFactors) {
 
   // Lightning is locked again until stage 5, at its learning price.
   Tab("Spells");
-  BossController::deathnum = 1;
+  Stage(1);
   Frames(1);
   EXPECT_EQ(TextOf("SkillButton0Text"), "5 <size=26><b>Stage Unlock</b></size>");
   EXPECT_EQ(TextOf("SkillGain0"), "");
-  BossController::deathnum = 5;
+  Stage(5);
   Frames(1);
   EXPECT_EQ(TextOf("SkillPrice0"), "400");
 }
