@@ -1,6 +1,7 @@
 #include "progression/progression_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/health_energy_bar.h"
 #include "battle/mob_controller.h"
@@ -97,7 +98,7 @@ Skills* BuildSkills(plat::Scene& s, const ProgressionLayout& l, ProgressionScene
   // Opens the passive buff, bound once that panel exists.
   uikit::TextButton(s, "SkillPassiveButton", panel, {30 + 2 * w, y2, w, 95}, "", 30, &sk->passtext);
   // The magic stones and the attribute tree come with their own panels.
-  stones->interactable = false;
+  stones->interactable = false;  // until BindProgressionOpeners finds their panels
   tree->interactable = false;
   return sk;
 }
@@ -222,8 +223,8 @@ PersInfo* BuildLeaderInfo(plat::Scene& s, const ProgressionLayout& l, Progressio
   for (int k = 0; k < 5; ++k) {
     auto* b = uikit::TextButton(s, tabs[k].name, panel, {10 + k * (w + 8), l.height - 120, w, 100}, "", 28,
                                 tabs[k].caption);
-    // Only the passive buff and the leader exist yet.
-    b->interactable = k >= 2 && k != 3;
+    // The others wait for BindProgressionOpeners.
+    b->interactable = k == 2 || k == 4;
   }
   return pi;
 }
@@ -247,4 +248,21 @@ ProgressionScene BuildProgression(plat::Scene& s, const ProgressionLayout& layou
     se->QuestObj = out.quests->gameObject();
   }
   return out;
+}
+
+void BindProgressionOpeners(plat::Scene& s) {
+  const std::pair<const char*, const char*> pairs[] = {{"SkillStonesButton", "StonesButton"},
+                                                       {"SkillTreeButton", "RunesButton"},
+                                                       {"LeaderTabStone", "StonesButton"},
+                                                       {"LeaderTabAttribute", "RunesButton"},
+                                                       {"LeaderTabInventory", "InventoryButton"}};
+  for (const auto& [mine, opener] : pairs) {
+    GameObject* from = s.Find(mine);
+    GameObject* to = s.Find(opener);
+    auto* button = from ? from->GetComponent<plat::Button>() : nullptr;
+    auto* target = to ? to->GetComponent<plat::Button>() : nullptr;
+    if (!button || !target) continue;
+    button->interactable = true;
+    button->AddListener([target] { target->Press(); });
+  }
 }

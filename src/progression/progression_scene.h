@@ -33,3 +33,9 @@ struct ProgressionLayout {
 };
 
 ProgressionScene BuildProgression(plat::Scene& scene, const ProgressionLayout& layout = {});
+
+// Lets the spells panel's section buttons and the leader panel's tabs open
+// the magic stones, the attribute tree and the inventory through those
+// panels' own open buttons; call it once they are built. A button whose
+// panel is not in the scene stays disabled.
+void BindProgressionOpeners(plat::Scene& scene);

@@ -53,6 +53,7 @@ void BuildSampleScene(plat::Scene& scene) {
   // The two permanent-bonus panels cover the ad button while open.
   BuildStonesPanel(scene);
   BuildAttributesPanel(scene);
+  BindProgressionOpeners(scene);
   BuildSettingsPanel(scene);
   MakeRoomForTheBanner(scene);
 }

@@ -38,7 +38,7 @@ TEST_F(LeaderInfoTest, ShowsTheLeadersNumbers) {
   EXPECT_EQ(TextOf("LeaderTabLeaderText"), "Leader");
   EXPECT_EQ(TextOf("LeaderTabPassiveText"), "Passive Buff");
   EXPECT_TRUE(Enabled("LeaderTabPassive"));
-  EXPECT_FALSE(Enabled("LeaderTabInventory"));
+  EXPECT_TRUE(Enabled("LeaderTabInventory"));  // the inventory is in the scene
 }
 
 TEST_F(LeaderInfoTest, AnUnknownLanguageKeepsTheCaptionsButTheNumbersMove) {
@@ -62,6 +62,11 @@ TEST_F(LeaderInfoTest, SlotHoldersShowOnlyWhileTheirSlotHasAPicture) {
   Launch();
   EXPECT_EQ(PersInfo::spriteStart, "slot_empty");
   Tab("Leader");
+  // No sprite at all hides a holder (the equipment puts the empty picture in).
+  for (std::string* pic : {&InventoryShop::imageshophelm, &InventoryShop::imageshopchest,
+                           &InventoryShop::imageshopweapon, &InventoryShop::imageshopgloves,
+                           &InventoryShop::imageshoppants, &InventoryShop::imageshopoffhand})
+    pic->clear();
   Frames(1);
   for (const char* slot : {"Helm", "Chest", "Weapon", "Gloves", "Pants", "Offhand"})
     EXPECT_FALSE(Shown(std::string("LeaderItem") + slot)) << slot;
@@ -79,6 +84,38 @@ TEST_F(LeaderInfoTest, SlotHoldersShowOnlyWhileTheirSlotHasAPicture) {
   InventoryShop::imageshopweapon.clear();
   Frames(1);
   EXPECT_FALSE(Shown("LeaderItemWeapon"));
+}
+
+}  // namespace
+}  // namespace progresstest
+
+namespace progresstest {
+namespace {
+
+TEST_F(LeaderInfoTest, SectionButtonsAndTabsOpenTheirPanels) {
+  struct Case {
+    const char* tab;
+    const char* button;
+    const char* opens;
+  };
+  const Case cases[] = {{"Spells", "SkillStonesButton", "StonesPanel"},
+                        {"Spells", "SkillTreeButton", "RunePanel"},
+                        {"Spells", "SkillPassiveButton", "PassivePanel"},
+                        {"Leader", "LeaderTabStone", "StonesPanel"},
+                        {"Leader", "LeaderTabAttribute", "RunePanel"},
+                        {"Leader", "LeaderTabInventory", "InventoryWindow"},
+                        {"Leader", "LeaderTabPassive", "PassivePanel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    SetUp();
+    Launch();
+    Tab(c.tab);
+    EXPECT_FALSE(Shown(c.opens));
+    ASSERT_TRUE(Click(c.button));
+    Frames(1);
+    EXPECT_TRUE(Shown(c.opens));
+    TearDown();
+  }
 }
 
 }  // namespace
