@@ -313,6 +313,24 @@ TEST_F(AdsPlacerTest, WatchedSkippedAndFailedVideosLeaveOneLiveObjectEach) {
   EXPECT_EQ(AdNetwork::LiveObjects() - live, 4);
 }
 
+TEST_F(AdsPlacerTest, EventsComeFromTheWorkerAndArePaidInTheFrameStep) {
+  LaunchReady();
+  OpenOffer(1, 4);
+  const int gems = spawnboss::gems;
+  AdNetwork::ForceShows({AdShowOutcome::Watched});
+  ASSERT_TRUE(engine.Click("AdClaim"));
+  // Raise what is due without running a frame: the events wait in the
+  // component's queue, raised on the network's worker; nothing is paid.
+  AdNetwork::CatchUp(plat::Time::timeAsDouble);
+  std::vector<AdEventRecord> raised = placer().slot().queue()->Take();
+  ASSERT_EQ(raised.size(), 3u);
+  for (const AdEventRecord& e : raised) EXPECT_NE(e.raisedOn, std::this_thread::get_id());
+  EXPECT_EQ(spawnboss::gems, gems);
+  for (AdEventRecord& e : raised) placer().slot().queue()->Push(std::move(e));
+  Frames(1);
+  EXPECT_EQ(spawnboss::gems - gems, 4);
+}
+
 TEST_F(AdsPlacerTest, DoubleIncomeIsOneClaim) {
   LaunchReady();
   TimeSystem::doxod = 50;
