@@ -478,7 +478,10 @@ void Engine::Unregister(Component* c) {
   c->registered_ = false;
   Refresh(c);
   auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) *it = nullptr;  // compacted after the frame
+  if (it != components_.end()) {
+    *it = nullptr;  // compacted after the frame
+    holes_ = true;
+  }
   std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
 }
 
@@ -565,7 +568,10 @@ void Engine::Frame(float dt) {
   RunPass(kLateUpdateList, [](Component* c) { c->LateUpdate(); });
   RunRoutines(true);
   RunDestroys();
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  if (holes_) {
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    holes_ = false;
+  }
   if (pendingLoad_ && pendingLoad_->allowSceneActivation) {
     auto op = pendingLoad_;
     pendingLoad_.reset();

@@ -545,6 +545,7 @@ class Engine {
   std::unique_ptr<Scene> active_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<Component*> components_;
+  bool holes_ = false;  // components_ holds entries of unregistered components
   RunList runLists_[kRunLists];
   uint64_t nextSeq_ = 1;
   LabelIndex names_, tags_;

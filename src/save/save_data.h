@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct SaveData {
@@ -50,8 +49,16 @@ struct DataState {
   }
 
  private:
+  // The index: open addressing over positions in `items`, at most half full.
+  struct Slot {
+    uint64_t hash;
+    uint32_t pos;  // UINT32_MAX: empty
+  };
   void Reindex() const;
-  mutable std::unordered_map<std::string, size_t> index_;
-  mutable size_t indexed_ = npos;
+  void Insert(size_t pos) const;
+  // Position of `key`, or npos; `stale` when the index no longer matches.
+  size_t Probe(const std::string& key, bool& stale) const;
+  mutable std::vector<Slot> slots_;
+  mutable size_t indexed_ = 0;  // entries the index holds
   mutable std::vector<Remembered> remembered_;
 };
