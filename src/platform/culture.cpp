@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -260,6 +261,19 @@ const NumberCulture& Culture::Current() {
     cache.ready = true;
   }
   return cache.culture;
+}
+
+unsigned long NumberTexts::CurrentGeneration() { return Os::CultureGeneration(); }
+
+std::string Culture::FormatFloat(float v) {
+  thread_local NumberTexts texts;
+  const double d = v;
+  return texts.Get(std::bit_cast<uint64_t>(d), [&](std::string& out) { out = General(d, 7); });
+}
+
+std::string Culture::FormatDouble(double v) {
+  thread_local NumberTexts texts;
+  return texts.Get(std::bit_cast<uint64_t>(v), [&](std::string& out) { out = General(v, 15); });
 }
 
 std::string Culture::General(double v, int digits, const NumberCulture& c) {

@@ -20,6 +20,38 @@ struct NumberCulture {
   std::string nan = "NaN";
 };
 
+// A small per-thread memory of number texts: a number's text under one
+// culture setting never changes, and the game writes the same few numbers
+// every frame. `key` names the value and the format; a text is kept until
+// another key lands on its slot or the culture setting changes.
+class NumberTexts {
+ public:
+  template <typename Make>
+  const std::string& Get(uint64_t key, Make make) {
+    const unsigned long generation = CurrentGeneration();
+    Slot& s = slots_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
+    if (!s.used || s.key != key || s.generation != generation) {
+      s.text.clear();
+      make(s.text);
+      s.key = key;
+      s.generation = generation;
+      s.used = true;
+    }
+    return s.text;
+  }
+
+ private:
+  static unsigned long CurrentGeneration();
+  static constexpr int kBits = 9;
+  struct Slot {
+    uint64_t key = 0;
+    unsigned long generation = 0;
+    bool used = false;
+    std::string text;
+  };
+  Slot slots_[1 << kBits];
+};
+
 class Culture {
  public:
   // The culture of plat::Os::CultureName(), derived again only after
@@ -32,8 +64,10 @@ class Culture {
   // scientific ("1E+07", "2.5E-05") from the exponent `digits` upward and from
   // -5 downward; no group separators.
   static std::string General(double v, int digits, const NumberCulture& c = Current());
-  static std::string FormatFloat(float v) { return General(v, 7); }     // 7 digits
-  static std::string FormatDouble(double v) { return General(v, 15); }  // 15 digits
+  // The general format in the current culture (remembered per value, since
+  // the same few values are written every frame).
+  static std::string FormatFloat(float v);    // 7 digits
+  static std::string FormatDouble(double v);  // 15 digits
   static std::string FormatInt(int64_t v, const NumberCulture& c = Current());
 
   // Custom patterns "#", "#.#", "#.##", "0.#", "0": the value is taken to 15

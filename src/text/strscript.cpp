@@ -1,6 +1,7 @@
 #include "text/strscript.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "platform/culture.h"
@@ -31,7 +32,23 @@ void Write(plat::Text* text, const std::string& s) {
 
 }  // namespace
 
+namespace {
+
+void AppendFresh(std::string& out, double var, bool zeroDigit);
+
+}  // namespace
+
 void StrScript::AppendNumber(std::string& out, double var, bool zeroDigit) {
+  thread_local plat::NumberTexts withZero, withoutZero;
+  const std::string& text = (zeroDigit ? withZero : withoutZero)
+                                .Get(std::bit_cast<uint64_t>(var),
+                                     [&](std::string& fresh) { AppendFresh(fresh, var, zeroDigit); });
+  out += text;
+}
+
+namespace {
+
+void AppendFresh(std::string& out, double var, bool zeroDigit) {
   const plat::NumberCulture& c = plat::Culture::Current();
   if (std::isinf(var) && var > 0) {  // no amount of scaling brings it down
     out += c.infinity;
@@ -49,6 +66,8 @@ void StrScript::AppendNumber(std::string& out, double var, bool zeroDigit) {
   plat::Culture::AppendPattern(out, var, 1, zeroDigit, c);
   if (k <= kSuffixCount) out += kSuffixes[k - 1].data();
 }
+
+}  // namespace
 
 std::string StrScript::StringTransformation(double var) {
   std::string s;

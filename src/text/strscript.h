@@ -1,6 +1,7 @@
 #pragma once
 // The big-number formatter for every currency and power: "999", "1.5K",
-// "12.3Ab", in the device culture. Stateless.
+// "12.3Ab", in the device culture. Texts of recent values are remembered
+// per thread (see plat::NumberTexts).
 #include <string>
 #include <string_view>
 
