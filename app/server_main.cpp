@@ -17,7 +17,7 @@ const char* kUsage =
     "  --port N        port on 127.0.0.1 (default: services.port of the configuration)\n"
     "  --config FILE   configuration merged over the shipped defaults\n"
     "  --print-port    print the port that would be used and exit\n"
-    "  --clock S       the server clock starts at S seconds since 1970 and runs on\n"
+    "  --clock S       the server clock stands at S seconds since 1970\n"
     "  --help          this text\n";
 
 bool ParsePort(const std::string& s, int& out) {
@@ -86,10 +86,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "boss-ladder-server: --clock takes whole seconds since 1970\n");
       return 2;
     }
-    // A clock set elsewhere lets a player or a test step the calendar days.
-    const auto offset = std::chrono::seconds(std::stoll(clockFlag)) -
-                        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    options.now = [offset] { return std::chrono::system_clock::now() + offset; };
+    // A clock that stands still lets a player or a test step the calendar
+    // days exactly, one launch at a time.
+    const auto at = std::chrono::system_clock::time_point(std::chrono::seconds(std::stoll(clockFlag)));
+    options.now = [at] { return at; };
   }
   boss::ServicesServer server(options);
   if (server.Start(port) < 0) {
