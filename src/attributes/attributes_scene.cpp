@@ -35,6 +35,11 @@ AttributesScene BuildAttributesPanel(plat::Scene& s) {
   root->Stretch();
   out.root = root;
 
+  // The open button in the top bar (the tabs take over later), drawn under
+  // the panel it opens.
+  auto* open = uikit::Picture(s, "RunesButton", root, {740, 24, 100, 100}, "attribute_tree");
+  auto* openButton = open->gameObject()->AddComponent<plat::Button>();
+
   auto* panel = uikit::Dimmer(s, "RunePanel", root);
   auto* rs = panel->AddComponent<RunesScript>();
   out.tree = rs;
@@ -43,13 +48,11 @@ AttributesScene BuildAttributesPanel(plat::Scene& s) {
   rs->QuestsObj = ObjectWith<Quests>(s);
   plat::Ref<plat::GameObject> panelRef(panel);
   plat::Ref<RunesScript> ref(rs);
-
-  const auto en = static_cast<size_t>(lang::kEn);
-  // The open button in the top bar (the tabs take over later).
-  auto* open = uikit::Picture(s, "RunesButton", root, {740, 24, 100, 100}, "attribute_tree");
-  open->gameObject()->AddComponent<plat::Button>()->AddListener([panelRef] {
+  openButton->AddListener([panelRef] {
     if (auto* p = panelRef.get()) p->SetActive(true);
   });
+
+  const auto en = static_cast<size_t>(lang::kEn);
 
   auto* window = uikit::Panel(s, "RunesWindow", panel, {40, 180, 1000, 2000}, kWindowColor);
   rs->title = uikit::Label(s, "RunesTitle", window, {110, 20, 780, 100}, std::string(nodetext::kTitle[en]), 60);
