@@ -12,8 +12,22 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "progression/quests.h"
 
 namespace {
+
+// Buys all eleven jobs through the jobs panel's own purchase, so they tick
+// whichever panel is shown, then shows a panel through the tab row.
+bool JobsTickingWith(const char* tab) {
+  plat::Engine& e = plat::Engine::Get();
+  auto* jobs = e.FindObjectOfType<Quests>();
+  if (!jobs) return false;
+  spawnboss::coins = 1e40;
+  for (int i = 0; i < Quests::kJobs; ++i) jobs->QuestButton(i);
+  for (int i = 0; i < Quests::kJobs; ++i)
+    if (!Quests::quest[static_cast<size_t>(i)]) return false;
+  return e.Click(std::string("Tab") + tab);
+}
 
 struct Variant {
   const char* name;
@@ -24,6 +38,9 @@ const Variant kVariants[] = {
     {"EmptyParty", [] { return true; }},
     {"FullParty", benchgame::SummonWholeParty},
     // The attribute tree open on a node, the magic stones' pass running hidden.
+    {"JobsShownElevenTicking", [] { return JobsTickingWith("Jobs"); }},
+    {"SpellsShownElevenJobsTicking", [] { return JobsTickingWith("Spells"); }},
+    {"LeaderShownElevenJobsTicking", [] { return JobsTickingWith("Leader"); }},
     {"AttributeTreeShown",
      [] {
        plat::Engine& e = plat::Engine::Get();
