@@ -74,6 +74,22 @@ std::unique_ptr<GameObject> MakeIcon(InventoryEnum size) {
   return o;
 }
 
+// The cells of a grid of g.width x g.height, row after row, named prefix + index.
+void BuildCells(plat::Scene& s, GameObject* content, ItemGrid& g, const std::string& prefix) {
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x) {
+      GameObject* cell = s.CreateUI(prefix + std::to_string(y * g.width + x), content);
+      CentreBox(cell, (static_cast<float>(x) + 0.5f) * kCellSize, (static_cast<float>(y) + 0.5f) * kCellSize,
+                kCellSize - 6, kCellSize - 6);
+      cell->layer = kCellLayer;
+      auto* image = cell->AddComponent<plat::Image>();
+      image->color = kCellColor;
+      auto* c = cell->AddComponent<InventoryCells>();
+      c->image = image;
+      g.cells.push_back(c);
+    }
+}
+
 // The item info panel, beside the grid inside the inventory window.
 void BuildItemInfo(plat::Scene& s, GameObject* window, InventoryShop* shop) {
   GameObject* info = uikit::Panel(s, "ItemInfoPanel", window, {kInfoLeft, 100, kInfoWidth, 840}, kInfoColor);
@@ -130,18 +146,7 @@ void BuildShopGrid(plat::Scene& s, GameObject* root, InventoryShop* shop) {
   g.width = kW;
   g.height = kH;
   g.content = content;
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      GameObject* cell = s.CreateUI("ShopCell" + std::to_string(y * kW + x), content);
-      CentreBox(cell, (static_cast<float>(x) + 0.5f) * kCellSize, (static_cast<float>(y) + 0.5f) * kCellSize,
-                kCellSize - 6, kCellSize - 6);
-      cell->layer = kCellLayer;
-      auto* image = cell->AddComponent<plat::Image>();
-      image->color = kCellColor;
-      auto* c = cell->AddComponent<InventoryCells>();
-      c->image = image;
-      g.cells.push_back(c);
-    }
+  BuildCells(s, content, g, "ShopCell");
   // The trade dialog beside the shop grid.
   const float left = 30 + kW * kCellSize, w = plat::kCanvasWidth - 20 - left - 15;
   shop->textDrop = uikit::Label(s, "ShopDropCount", window, {left, 40, w, 90}, "", 30);
@@ -234,18 +239,7 @@ ItemsScene BuildItems(plat::Scene& s, const StoreData* store) {
   g.width = g.height = 5;
   g.content = content;
   g.layerMask = kCellLayer;
-  for (int y = 0; y < g.height; ++y)
-    for (int x = 0; x < g.width; ++x) {
-      GameObject* cell = s.CreateUI("Cell" + std::to_string(y * g.width + x), content);
-      CentreBox(cell, (static_cast<float>(x) + 0.5f) * kCellSize, (static_cast<float>(y) + 0.5f) * kCellSize,
-                kCellSize - 6, kCellSize - 6);
-      cell->layer = kCellLayer;
-      auto* image = cell->AddComponent<plat::Image>();
-      image->color = kCellColor;
-      auto* c = cell->AddComponent<InventoryCells>();
-      c->image = image;
-      g.cells.push_back(c);
-    }
+  BuildCells(s, content, g, "Cell");
   for (int v = 0; v < kFootprintCount; ++v) g.icons.push_back(engine.FindTemplate("Icon" + std::to_string(v)));
 
   plat::Text* caption = nullptr;

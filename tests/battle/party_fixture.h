@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/battle_scene.h"
 #include "battle/mob_controller.h"
@@ -26,6 +29,20 @@
 #include "temp_folder.h"
 
 namespace partytest {
+
+// The saved preference "profile", decrypted: key -> value text.
+inline std::map<std::string, std::string> SavedStore() {
+  std::map<std::string, std::string> out;
+  DataState state;
+  std::string error;
+  if (!GameGPS::DecodeBlob(plat::Prefs::GetString("profile"), state, error)) {
+    ADD_FAILURE() << "the save does not decrypt: " << error;
+    return out;
+  }
+  nlohmann::json j = nlohmann::json::parse(GameGPS::StateJson(state));
+  for (const auto& e : j.at("items")) out[e.at("Key").get<std::string>()] = e.at("Value").get<std::string>();
+  return out;
+}
 
 constexpr float kDt = 1.f / 60.f;
 

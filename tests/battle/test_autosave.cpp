@@ -24,19 +24,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// The saved preference "profile", decrypted: key -> value text.
-std::map<std::string, std::string> SavedStore() {
-  std::map<std::string, std::string> out;
-  DataState state;
-  std::string error;
-  if (!GameGPS::DecodeBlob(plat::Prefs::GetString("profile"), state, error)) {
-    ADD_FAILURE() << "the save does not decrypt: " << error;
-    return out;
-  }
-  json j = json::parse(GameGPS::StateJson(state));
-  for (const auto& e : j.at("items")) out[e.at("Key").get<std::string>()] = e.at("Value").get<std::string>();
-  return out;
-}
 
 bool SavedNow() { return plat::Prefs::Has("profile"); }
 void ForgetSave() { plat::Prefs::Delete("profile"); }

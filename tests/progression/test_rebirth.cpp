@@ -13,19 +13,6 @@
 namespace progresstest {
 namespace {
 
-// The saved preference "profile", decrypted: key -> value text.
-std::map<std::string, std::string> SavedStore() {
-  std::map<std::string, std::string> out;
-  DataState state;
-  std::string error;
-  if (!GameGPS::DecodeBlob(plat::Prefs::GetString("profile"), state, error)) {
-    ADD_FAILURE() << "the save does not decrypt: " << error;
-    return out;
-  }
-  nlohmann::json j = nlohmann::json::parse(GameGPS::StateJson(state));
-  for (const auto& e : j.at("items")) out[e.at("Key").get<std::string>()] = e.at("Value").get<std::string>();
-  return out;
-}
 
 class RebirthTest : public ProgressionTest {
  protected:
@@ -231,7 +218,7 @@ TEST_F(RebirthTest, SaveOfTheResetHoldsTheNewRun) {
   ASSERT_TRUE(Click("RebirthYesButton"));
   // Stop right after the reset's own save, before any later pass or save.
   ASSERT_TRUE(FramesUntil([] { return spawnenemy::prestigecount == 1; }));
-  const auto saved = SavedStore();
+  const auto saved = partytest::SavedStore();
   auto at = [&](const std::string& k) {
     auto it = saved.find(k);
     return it == saved.end() ? std::string("<absent>") : it->second;
