@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "items/inventory.h"
 #include "progression/quests.h"
 
 namespace {
@@ -45,6 +46,14 @@ const Variant kVariants[] = {
      [] {
        plat::Engine& e = plat::Engine::Get();
        return e.Click("RunesButton") && e.Click("RuneNode3");
+     }},
+    // The inventory window shown over the party list, a few icons in it.
+    {"InventoryShown",
+     [] {
+       if (!Inventory::_internal) return false;
+       for (const char* id : {"helm", "chest", "pants", "gloves", "booknecr"}) Inventory::AddItem(id, 2);
+       Inventory::_internal->Show();
+       return Inventory::_Active;
      }},
 };
 

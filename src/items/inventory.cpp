@@ -49,6 +49,7 @@ void Inventory::Awake() {
   };
   grid.Build();
   grid.items = plat::Engine::Get().TemplatesOfType<InventoryComponent>(itemFolder);
+  grid.ItemsChanged();
   if (sliderDrop) {
     sliderDrop->wholeNumbers = true;
     sliderDrop->draggable = true;

@@ -7,7 +7,18 @@ namespace invrecord {
 
 namespace {
 
-std::string Quote(const std::string& s) { return nlohmann::json(s).dump(); }
+// A JSON string; plain ids and digits, the usual content, pass straight
+// through.
+std::string Quote(const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) return nlohmann::json(s).dump();
+  std::string out;
+  out.reserve(s.size() + 2);
+  out += '"';
+  out += s;
+  out += '"';
+  return out;
+}
 
 // An integer held exactly by a JSON number or by a decimal text.
 std::optional<long long> IntegerOf(const nlohmann::json& j) {

@@ -20,9 +20,15 @@ InventoryCells* ItemGrid::Cell(int x, int y) const {
 }
 
 const plat::Template* ItemGrid::TemplateOf(const std::string& id) const {
-  for (const plat::Template* t : items)
-    if (auto* k = t->Get<InventoryComponent>(); k && k->item == id) return t;
-  return nullptr;
+  if (indexed_ != items.size() || indexedData_ != items.data()) {
+    byId_.clear();
+    for (const plat::Template* t : items)
+      if (auto* k = t ? t->Get<InventoryComponent>() : nullptr) byId_.try_emplace(k->item, t);
+    indexed_ = items.size();
+    indexedData_ = items.data();
+  }
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
 }
 
 const InventoryComponent* ItemGrid::KindOf(const std::string& id) const {

@@ -6,6 +6,7 @@
 // cells, icon templates, areas, cell layer and `isInventory` value.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "items/item_types.h"
@@ -46,8 +47,10 @@ class ItemGrid {
   void Build();
   InventoryCells* Cell(int x, int y) const;
 
-  // The first template of an id, or null.
+  // The first template of an id, or null. Lookups go through an index of
+  // `items`; after changing its entries in place, call ItemsChanged.
   const plat::Template* TemplateOf(const std::string& id) const;
+  void ItemsChanged() { indexedData_ = nullptr; }
   const InventoryComponent* KindOf(const std::string& id) const;
 
   InventoryIcon* SetIcon(InventoryEnum size, const std::string& item, plat::GameObject* targetRect, int count,
@@ -98,4 +101,8 @@ class ItemGrid {
  private:
   bool Reserved(const InventoryCells* c) const;
   std::vector<plat::GameObject*> hits_;
+  // The first template of each id, rebuilt whenever `items` is replaced or resized.
+  mutable std::unordered_map<std::string, const plat::Template*> byId_;
+  mutable const void* indexedData_ = nullptr;
+  mutable size_t indexed_ = 0;
 };
