@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kRecordKey = "Inventory";
 constexpr const char* kKeptKey = "Inventory.unreadable";
+constexpr int kKeptSlots = 9;  // "Inventory.unreadable", then ".2" to ".9"
 
 struct Kept {
   const InventoryComponent* kind;
@@ -131,11 +132,19 @@ void Inventory::LoadSettings() {
   std::string line = str() + " --> the saved inventory could not be read whole (";
   for (size_t f = 0; f < faults.size(); ++f) line += (f ? "; " : "") + faults[f];
   line += "): its sound part is loaded";
-  if (!GameGPS::HasKey(kKeptKey)) {
-    GameGPS::SetString(kKeptKey, text);
-    line += std::string(", the text is kept under \"") + kKeptKey + "\"";
-  } else {
-    line += std::string(", an earlier text stays under \"") + kKeptKey + "\"";
+  // The original text is kept beside the record, never over a text kept
+  // earlier: a second unreadable record goes under the next free number.
+  std::string keptAt;
+  for (int n = 1; n <= kKeptSlots && keptAt.empty(); ++n) {
+    const std::string key = n == 1 ? std::string(kKeptKey) : kKeptKey + std::string(".") + std::to_string(n);
+    if (!GameGPS::HasKey(key)) {
+      GameGPS::SetString(key, text);
+      keptAt = key;
+    } else if (GameGPS::GetString(key) == text) {
+      keptAt = key;
+    }
   }
+  line += keptAt.empty() ? std::string(", every place for kept texts is taken: this one is not kept")
+                         : ", the text is kept under \"" + keptAt + "\"";
   plat::Log::Warning(line);
 }
