@@ -1,5 +1,6 @@
 #include "battle/party_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -136,13 +137,15 @@ void BuildRow(plat::Scene& s, plat::GameObject* content, int i, spawnenemy* se,
   se->ButtonX100.push_back(x100);
 }
 
-MultiDPS* BuildInfoPanel(plat::Scene& s, plat::GameObject* parent) {
+// The window fits the party panel's height, so its close button stays on it.
+MultiDPS* BuildInfoPanel(plat::Scene& s, plat::GameObject* parent, float height) {
+  const float windowHeight = std::min(1060.f, height - 20);
   auto* holder = s.CreateUI("MemberInfo", parent);
   holder->Stretch();
   auto* panel = uikit::Dimmer(s, "MemberInfoPanel", holder);
   auto* info = panel->AddComponent<MultiDPS>();
   info->Panel = panel;
-  auto* window = uikit::Panel(s, "MemberInfoWindow", panel, {60, 40, 960, 1060}, kPanelColor);
+  auto* window = uikit::Panel(s, "MemberInfoWindow", panel, {60, 10, 960, windowHeight}, kPanelColor);
 
   info->Avatar = uikit::Picture(s, "MemberInfoAvatar", window, {30, 30, 260, 260}, "leader");
   info->avatarmob.push_back("leader");
@@ -158,15 +161,16 @@ MultiDPS* BuildInfoPanel(plat::Scene& s, plat::GameObject* parent) {
   auto* bar = barObj->AddComponent<plat::Slider>();
   bar->fillColor = {0.35f, 0.7f, 1, 1};
 
-  float y = 380;
+  float y = 370;
   for (auto [field, name] : {std::pair{&info->lvl, "Level"}, {&info->curlvl, "CurrentLevel"},
                              {&info->whennext, "Milestone"}, {&info->nextupgrade, "NextLevel"},
                              {&info->dps, "Damage"}, {&info->upgradecost, "Cost"}}) {
     *field = uikit::Label(s, std::string("MemberInfo") + name, window, {40, y, 880, 80}, "", 36, plat::TextAlign::Left);
-    y += 95;
+    y += 88;
   }
   plat::Text* closeCaption = nullptr;
-  auto* close = uikit::TextButton(s, "MemberInfoClose", window, {330, 940, 300, 95}, "Close", 40, &closeCaption);
+  auto* close = uikit::TextButton(s, "MemberInfoClose", window, {330, windowHeight - 100, 300, 90}, "Close", 40,
+                                   &closeCaption);
   close->AddListener([info] { info->Close(); });
   info->textbutton = closeCaption;
   // Hidden name texts: the panel keeps the slot names of the current language.
@@ -239,7 +243,7 @@ PartyScene BuildParty(plat::Scene& s, const PartyLayout& layout) {
 
   auto info = std::make_shared<MultiDPS*>(nullptr);
   for (int i = 0; i < kPartySlots; ++i) BuildRow(s, content, i, se, info);
-  out.info = *info = BuildInfoPanel(s, panel);
+  out.info = *info = BuildInfoPanel(s, panel, layout.height);
 
   // Start order: background, boss cycle, party manager.
   s.PinStart(s.FindComponent<BackChange>());

@@ -1,5 +1,6 @@
 #include "platform/audio.h"
 
+#include "platform/music_tracks.h"
 #include "platform/time.h"
 
 namespace plat {
@@ -14,12 +15,17 @@ void RecordingAudio::PlayOneShot(const std::string& clip, float volume) {
   played.push_back({clip, volume, Time::time});
 }
 
-void RecordingAudio::PlayMusic(const std::string& clip, float, bool) { music = clip; }
+void RecordingAudio::PlayMusic(const std::string& clip, float volume, bool loop) {
+  music = clip;
+  musicPlayed.push_back({clip, volume, Time::time, loop});
+}
 
 AudioBackend& Audio::Backend() { return *BackendSlot(); }
 void Audio::SetBackend(std::unique_ptr<AudioBackend> b) {
   if (b) BackendSlot() = std::move(b);
 }
+float Audio::ClipLength(const std::string& clip) { return MusicTrackLength(clip); }
+
 RecordingAudio* Audio::Recorder() { return dynamic_cast<RecordingAudio*>(BackendSlot().get()); }
 
 void AudioSource::SetMute(bool m) {

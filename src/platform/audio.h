@@ -13,6 +13,7 @@ struct PlayedSound {
   std::string clip;
   float volume = 1;
   float time = 0;
+  bool loop = false;
 };
 
 class AudioBackend {
@@ -32,6 +33,7 @@ class RecordingAudio : public AudioBackend {
   void SetMusicMuted(bool muted) override { musicMuted = muted; }
   void StopMusic() override { music.clear(); }
   std::vector<PlayedSound> played;
+  std::vector<PlayedSound> musicPlayed;  // every start of a music clip
   std::string music;
   bool musicMuted = false;
 };
@@ -42,6 +44,8 @@ class Audio {
   static void SetBackend(std::unique_ptr<AudioBackend> b);
   // The recorder when it is the backend, else nullptr.
   static RecordingAudio* Recorder();
+  // Seconds of a music clip (the synthesised tracks), 0 when unknown.
+  static float ClipLength(const std::string& clip);
 };
 
 // An object's sound player; `clip` is a name of the sound bank.

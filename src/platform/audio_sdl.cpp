@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/music_tracks.h"
 
 namespace plat {
 
@@ -34,7 +35,8 @@ struct SoundDef {
 };
 
 constexpr std::string_view kDefaultClip = "blip";
-constexpr std::string_view kMusicClip = "music";
+// A music name outside the bank plays the first track.
+constexpr std::string_view kMusicClip = kMusicTracks[0].name;
 
 constexpr SoundDef kSounds[] = {
     {"hit", Wave::Square, 220, 110, 0.08f, 0.45f},
@@ -49,12 +51,6 @@ constexpr SoundDef kSounds[] = {
     {"click", Wave::Sine, 1200, 1200, 0.03f, 0.50f},
     {kDefaultClip, Wave::Sine, 660, 660, 0.07f, 0.45f},
 };
-
-// A loop of sixteen steps: melody semitones above A3 (-1 rests) over a bass
-// note per bar.
-constexpr float kStepSeconds = 0.22f;
-constexpr int kMelody[] = {0, 3, 7, 10, 7, 3, 5, -1, 2, 5, 8, 12, 10, 7, 5, -1};
-constexpr int kBass[] = {-12, -9, -14, -10};
 
 float Osc(Wave w, float phase, uint32_t& noise) {
   switch (w) {
@@ -86,21 +82,22 @@ std::vector<float> Synth(const SoundDef& d) {
 
 float NoteHz(int semitones) { return 220.f * std::pow(2.f, static_cast<float>(semitones) / 12.f); }
 
-std::vector<float> SynthMusic() {
-  const size_t step = static_cast<size_t>(kStepSeconds * kRate);
-  constexpr size_t kSteps = std::size(kMelody);
-  std::vector<float> out(step * kSteps);
+std::vector<float> SynthMusic(const MusicTrack& track) {
+  const size_t step = static_cast<size_t>(track.stepSeconds * kRate);
+  const size_t steps = track.melody.size() * static_cast<size_t>(track.repeats);
+  std::vector<float> out(step * steps);
   float lead = 0, bass = 0;
   uint32_t unused = 0;
-  for (size_t s = 0; s < kSteps; ++s) {
-    float bassHz = NoteHz(kBass[(s / 4) % std::size(kBass)]);
+  for (size_t s = 0; s < steps; ++s) {
+    const int note = track.melody[s % track.melody.size()];
+    float bassHz = NoteHz(track.bass[(s / 4) % track.bass.size()]);
     for (size_t i = 0; i < step; ++i) {
       float k = static_cast<float>(i) / static_cast<float>(step);
       float v = Osc(Wave::Triangle, bass, unused) * 0.18f;
-      if (kMelody[s] >= 0) {
+      if (note >= 0) {
         float env = std::min(1.f, k * 40) * (1 - 0.7f * k);
         v += Osc(Wave::Triangle, lead, unused) * 0.25f * env;
-        lead += NoteHz(kMelody[s]) / kRate;
+        lead += NoteHz(note) / kRate;
         lead -= std::floor(lead);
       }
       bass += bassHz / kRate;
@@ -165,7 +162,8 @@ class SdlAudio : public AudioBackend {
     Mix_ReserveChannels(1);
     for (const SoundDef& d : kSounds)
       if (Mix_Chunk* c = LoadChunk(Synth(d))) bank_.emplace(std::string(d.name), c);
-    if (Mix_Chunk* c = LoadChunk(SynthMusic())) bank_.emplace(std::string(kMusicClip), c);
+    for (const MusicTrack& t : kMusicTracks)
+      if (Mix_Chunk* c = LoadChunk(SynthMusic(t))) bank_.emplace(std::string(t.name), c);
   }
 
   ~SdlAudio() override {

@@ -1,6 +1,13 @@
 #pragma once
-// An orthographic camera looking at the world plane. World y grows upwards;
-// the camera's position is the world point at the canvas centre.
+// The camera looking at the world plane (z = 0). World y grows upwards; the
+// camera's position is the world point at the canvas centre.
+//
+// Orthographic, it shows `orthographicSize` world units above and below the
+// centre; perspective, it shows what a vertical field of view of
+// `fieldOfView` degrees takes in at its distance from the plane. `aspect` is
+// the width over the height of the area it draws into: in the window that is
+// the letterboxed portrait canvas, whatever the window's shape, so the world
+// keeps the layout's proportions.
 #include "platform/engine.h"
 
 namespace plat {
@@ -9,7 +16,10 @@ class Camera : public Component {
   BOSS_COMPONENT(Camera)
  public:
   static Camera* main;
+  bool orthographic = true;
   float orthographicSize = 10.f;  // half the visible world height
+  float fieldOfView = 60.f;       // vertical, degrees
+  float aspect = kCanvasWidth / kCanvasHeight;
   Color background{0.08f, 0.09f, 0.12f, 1};
 
   void Awake() override { main = this; }
@@ -19,8 +29,8 @@ class Camera : public Component {
   // World point -> canvas point (y down).
   Vec2 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec2 canvas) const;
-  // World units -> canvas pixels.
-  float PixelsPerUnit() const { return kCanvasHeight / (2.f * orthographicSize); }
+  // World units (on the world plane) -> canvas pixels.
+  float PixelsPerUnit() const;
 };
 
 }  // namespace plat

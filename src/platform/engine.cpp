@@ -380,7 +380,7 @@ void Engine::Reset() {
   templates_.clear();
   pendingLoad_.reset();
   inputQueue_.clear();
-  pressed_ = hovered_ = nullptr;
+  pressed_ = hovered_ = selected_ = nullptr;
   quitRequested_ = false;
   quitNotified_ = false;
   Time::deltaTime = 0;
@@ -699,6 +699,7 @@ void Engine::DestroyNow(GameObject* obj) {
   }
   if (obj == pressed_) pressed_ = nullptr;
   if (obj == hovered_) hovered_ = nullptr;
+  if (obj == selected_) selected_ = nullptr;
   holder.reset();  // unregisters components, ends routines and timers
 }
 
@@ -902,7 +903,12 @@ void Engine::RaycastAll(Vec2 p, std::vector<GameObject*>* out) const {
   std::reverse(out->begin(), out->end());
 }
 
-void Engine::DispatchPointer(GameObject* target, int kind, const PointerEvent& ev) {
+void Engine::SetSelectedObject(GameObject* o) {
+  selected_ = o;
+  selectedToken_ = o ? o->LifeToken() : std::weak_ptr<int>{};
+}
+
+GameObject* Engine::DispatchPointer(GameObject* target, int kind, const PointerEvent& ev) {
   // The event goes to the nearest object up the hierarchy that handles pointers.
   for (GameObject* o = target; o; o = o->parent_) {
     bool handled = false;
@@ -918,8 +924,9 @@ void Engine::DispatchPointer(GameObject* target, int kind, const PointerEvent& e
         case 4: c->OnPointerClick(ev); break;
       }
     }
-    if (handled) return;
+    if (handled) return o;
   }
+  return nullptr;
 }
 
 void Engine::RunInput() {
@@ -963,7 +970,7 @@ void Engine::RunInput() {
       Input::down_[0] = Input::held_[0] = true;
       pressed_ = h;
       pressedToken_ = h ? h->LifeToken() : std::weak_ptr<int>{};
-      if (h) DispatchPointer(h, 0, ev);
+      if (h) SetSelectedObject(DispatchPointer(h, 0, ev));
     } else if (e.kind == 1) {
       Input::up_[0] = true;
       Input::held_[0] = false;

@@ -471,6 +471,13 @@ class Engine {
   // first. Raycast-target graphics take hits; an object whose images are all
   // no raycast target is transparent even when it handles pointer events.
   void RaycastAll(Vec2 canvasPos, std::vector<GameObject*>* out) const;
+  // The UI's selected object: the widget that took the last pointer press,
+  // until it is cleared, replaced or destroyed.
+  GameObject* selectedObject() const { return selectedToken_.expired() ? nullptr : selected_; }
+  void SetSelectedObject(GameObject* o);
+  // Forgets the press in progress: the pointer's release then reaches no
+  // widget and clicks nothing.
+  void ClearPointerPress() { pressed_ = nullptr; }
 
   // Everything in draw order (roots of persistent objects and of the active
   // scene, depth first): the renderer walks this.
@@ -539,7 +546,8 @@ class Engine {
   void ActivateScene(const std::string& name);
   // Makes object trees live: Awake (and OnEnable) in scene order; returns that order.
   std::vector<Component*> Awaken(const std::vector<GameObject*>& roots);
-  void DispatchPointer(GameObject* target, int kind, const PointerEvent& ev);
+  // Returns the object whose components handled the event, or nullptr.
+  GameObject* DispatchPointer(GameObject* target, int kind, const PointerEvent& ev);
 
   std::map<std::string, std::function<void(Scene&)>> builders_;
   std::unique_ptr<Scene> active_;
@@ -571,6 +579,8 @@ class Engine {
   std::weak_ptr<int> pressedToken_;
   GameObject* hovered_ = nullptr;
   std::weak_ptr<int> hoveredToken_;
+  GameObject* selected_ = nullptr;
+  std::weak_ptr<int> selectedToken_;
   uint64_t nextId_ = 1;
   bool building_ = false;
   bool quitRequested_ = false;

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr Color kDefaultBackground{0.08f, 0.09f, 0.12f, 1};
+constexpr float kDisabledTint = 0.55f;
 constexpr float kPixelsPerUnitWithoutCamera = 120.f;
 // Initials are rasterised once at this size and scaled to each shape.
 constexpr int kInitialsPx = 64;
@@ -706,20 +707,50 @@ struct Renderer::Impl {
   }
 
   // ---- widgets
-  void DrawImage(const Image& img, const Rect& box, const std::optional<Rect>& scrollClip) {
+  void DrawImage(const Image& img, const Rect& box, const std::optional<Rect>& scrollClip, bool dimmed) {
     if (img.color.a <= 0) return;
+    const Color color = dimmed ? Color{img.color.r * kDisabledTint, img.color.g * kDisabledTint,
+                                       img.color.b * kDisabledTint, img.color.a}
+                               : img.color;
     if (img.filled) {
       float f = img.fillAmount();
       if (f <= 0) return;
+      if (img.fillMethod == FillMethod::Radial && f < 1) {
+        if (SetClip(Intersect(scrollClip, box))) DrawRadial(img.sprite, color, box, f, img.fillClockwise);
+        SetClip(scrollClip);
+        return;
+      }
       Rect part = img.fillMethod == FillMethod::Horizontal ? Rect{box.x, box.y, box.w * f, box.h}
                                                            : Rect{box.x, box.y + box.h * (1 - f), box.w, box.h * f};
       if (f < 1) {
-        if (SetClip(Intersect(scrollClip, part))) DrawSprite(img.sprite, box, img.color);
+        if (SetClip(Intersect(scrollClip, part))) DrawSprite(img.sprite, box, color);
         SetClip(scrollClip);
         return;
       }
     }
-    DrawSprite(img.sprite, box, img.color);
+    DrawSprite(img.sprite, box, color);
+  }
+
+  // The part of the image swept by a hand turning from twelve o'clock. The
+  // wedge reaches past the corners; the clip to the box trims it.
+  void DrawRadial(const std::string& sprite, Color c, const Rect& box, float f, bool clockwise) {
+    if (!sprite.empty()) {
+      SpriteLook look = LookupSprite(sprite);
+      c = {look.color.r * c.r, look.color.g * c.g, look.color.b * c.b, look.color.a * c.a};
+    }
+    SDL_Color col = ToSdl(c);
+    SDL_FRect o = ToOut(box);
+    float cx = o.x + o.w / 2, cy = o.y + o.h / 2, rad = o.w + o.h;
+    int n = std::max(2, static_cast<int>(std::ceil(64 * f)));
+    float sweep = 2 * kPi * f * (clockwise ? 1.f : -1.f);
+    Vertex(cx, cy, col);
+    for (int i = 0; i <= n; ++i) {
+      // Screen y grows downwards, so a growing angle turns clockwise.
+      float a = -kPi / 2 + sweep * static_cast<float>(i) / static_cast<float>(n);
+      Vertex(cx + rad * std::cos(a), cy + rad * std::sin(a), col);
+    }
+    for (int i = 1; i <= n; ++i) indices.insert(indices.end(), {0, i, i + 1});
+    FlushGeometry();
   }
 
   void DrawSlider(const Slider& s, const Rect& box) {
@@ -756,11 +787,15 @@ struct Renderer::Impl {
       if (visible->w <= 0 || visible->h <= 0) return;
     }
     if (!SetClip(scrollClip)) return;
+    // A button that cannot be pressed shows it (a tab bar's current tab).
+    bool dimmed = false;
+    for (const auto& comp : o->components())
+      if (auto* b = dynamic_cast<const Button*>(comp.get())) dimmed = !b->interactable;
     for (const auto& comp : o->components()) {
       if (!comp->enabled()) continue;
       Component* p = comp.get();
       if (auto* img = dynamic_cast<Image*>(p))
-        DrawImage(*img, box, scrollClip);
+        DrawImage(*img, box, scrollClip, dimmed);
       else if (auto* t = dynamic_cast<Text*>(p))
         DrawText(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap);
       else if (auto* s = dynamic_cast<Slider*>(p))
@@ -801,9 +836,13 @@ struct Renderer::Impl {
     clip.reset();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_Color bg = ToSdl(Camera::main ? Camera::main->background : kDefaultBackground);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    // Bars outside the canvas stay black; the world is drawn only inside it.
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
+    const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    SDL_Color bg = ToSdl(Camera::main ? Camera::main->background : kDefaultBackground);
+    bg.a = 255;
+    FillShape(SpriteShape::Rect, ToOut(canvas), bg);
 
     world.clear();
     worldTexts.clear();
@@ -824,6 +863,7 @@ struct Renderer::Impl {
     });
     std::stable_sort(world.begin(), world.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    SetClip(canvas);
     for (const WorldItem& w : world) DrawWorldSprite(w);
     // Texts on world objects (floating numbers) sit centred on their point.
     for (auto& [o, t] : worldTexts) {

@@ -51,7 +51,8 @@ class Image : public Graphic {
   std::string sprite;  // key of the sprite table ("" for a plain rectangle)
   bool filled = false;
   FillMethod fillMethod = FillMethod::Horizontal;
-  bool fillClockwise = true;  // radial fills: the direction the filled part grows
+  // Radial fills grow from the top centre, clockwise unless this is false.
+  bool fillClockwise = true;
   float fillAmount() const { return fill_; }
   // Clamped to 0..1, as the platform's image does.
   void SetFill(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }

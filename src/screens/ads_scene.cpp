@@ -116,7 +116,9 @@ void MakeRoomForTheBanner(plat::Scene& s) {
     return p.x == 0 && p.y == 0 && p.w == plat::kCanvasWidth && p.h == plat::kCanvasHeight;
   };
   s.ForEach([&](GameObject* o) {
-    if (o->isUI && o->GetComponent<plat::Button>() && onScreen(o) && o->CanvasRect().y < plat::kAdBannerHeight)
+    // A retired open button (hidden for good) takes no place in the column.
+    if (o->isUI && o->activeSelf() && o->GetComponent<plat::Button>() && onScreen(o) &&
+        o->CanvasRect().y < plat::kAdBannerHeight)
       buttons.push_back(o);
   });
   std::sort(buttons.begin(), buttons.end(),

@@ -257,7 +257,7 @@ TEST_F(BattleTest, ARebirthBetweenTwoBossesMakesTheNextSpawnTheFirstOfARun) {
 }
 
 TEST_F(BattleTest, TheReviewPromptOpensOnceAtStage54) {
-  extraBuilder = [](plat::Scene& s) { s.Create("ReviewObj")->AddComponent<AskReview>(); };
+  extraBuilder = [](plat::Scene& s) { BuildAskReview(s); };
   GameGPS::SetInt("deathnum", 53);
   Launch();
   battle.spawner->ReviewObj = engine.Find("ReviewObj");
@@ -268,7 +268,7 @@ TEST_F(BattleTest, TheReviewPromptOpensOnceAtStage54) {
   plat::Random::ForceInt(100);
   Frames(1);
   auto* ask = engine.Find("ReviewObj")->GetComponent<AskReview>();
-  EXPECT_EQ(ask->opened, 1);
+  EXPECT_TRUE(ask->Panel->activeSelf());
   EXPECT_TRUE(GameGPS::GetBool("isgetask", false));
 }
 

@@ -253,21 +253,28 @@ TEST_F(RenderTest, MissingFontLogsAndDrawsNoText) {
 TEST_F(RenderTest, FilledImagesShowOnlyTheirFilledPart) {
   struct Case {
     FillMethod method;
+    float amount;
+    bool clockwise;
     Vec2 filled, empty;  // canvas points inside the 1000 x 1000 box at (40, 40)
   };
+  // Radial fills turn from twelve o'clock.
   const Case cases[] = {
-      {FillMethod::Horizontal, {200, 540}, {800, 540}},
-      {FillMethod::Vertical, {540, 800}, {540, 200}},
-      {FillMethod::Radial, {540, 800}, {540, 200}},
+      {FillMethod::Horizontal, 0.5f, true, {200, 540}, {800, 540}},
+      {FillMethod::Vertical, 0.5f, true, {540, 800}, {540, 200}},
+      {FillMethod::Radial, 0.5f, true, {800, 540}, {200, 540}},
+      {FillMethod::Radial, 0.5f, false, {200, 540}, {800, 540}},
+      {FillMethod::Radial, 0.25f, true, {800, 200}, {800, 800}},
+      {FillMethod::Radial, 0.75f, true, {200, 800}, {200, 200}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.method));
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " " << c.amount << " " << c.clockwise);
     Engine::Get().Reset();
     Load([&](Scene& s) {
       Image* img = AddImage(s, "bar", {40, 40, 1000, 1000}, kRed);
       img->filled = true;
       img->fillMethod = c.method;
-      img->SetFill(0.5f);
+      img->fillClockwise = c.clockwise;
+      img->SetFill(c.amount);
     });
     SoftCanvas canvas;
     canvas.Draw();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "battle/battle_fixture.h"
@@ -104,8 +105,12 @@ class ProgressionTest : public ::testing::Test {
   void Frames(int n, float dt = kDt) { engine.RunFrames(n, dt); }
   void Seconds(float s, float dt = kDt) { engine.RunSeconds(s, dt); }
   bool Click(const std::string& name) { return engine.Click(name); }
-  // Shows one of the panels under the battle through the tab row.
-  void Tab(const std::string& name) { ASSERT_TRUE(Click("Tab" + name)); }
+  // Opens a main-screen tab by its button on the bar.
+  void Tab(const std::string& name) {
+    const std::map<std::string, std::string> buttons = {
+        {"Party", "TabButton1"}, {"Leader", "TabButton2"}, {"Spells", "TabButton3"}, {"Jobs", "TabButton4"}};
+    ASSERT_TRUE(Click(buttons.at(name)));
+  }
   std::string TextOf(const std::string& objectName) const {
     plat::GameObject* o = engine.FindIncludingInactive(objectName);
     auto* t = o ? o->GetComponent<plat::Text>() : nullptr;

@@ -31,6 +31,7 @@
 #include "save/gamegps.h"
 #include "screens/game_scenes.h"
 #include "server/services_server.h"
+#include "screens_fixture.h"
 #include "temp_folder.h"
 
 namespace {
@@ -42,6 +43,7 @@ class GameScenesTest : public ::testing::Test {
   void SetUp() override {
     plat::Log::SetEcho(false);
     plat::Engine::Get().Reset();
+    screentest::ResetSceneStatics();
     ASSERT_TRUE(plat::Config::LoadDefaults(plat::Config::DefaultPath()));
     plat::Os::SetDataDir(dir_.string());
     plat::Os::SetOffline(true);
@@ -85,11 +87,13 @@ TEST_F(GameScenesTest, RandomPointerInputNeverCrashesNorOverspends) {
     plat::Vec2 p{x(rng), y(rng)};
     int a = action(rng);
     if (a >= 6) {
-      // Aim at a widget that is shown, as a player would.
+      // Aim at a widget that is shown and not covered, as a player would.
       std::vector<plat::GameObject*> widgets;
       e.ForEachObject([&](plat::GameObject* o) {
-        if (o->activeInHierarchy() && (o->GetComponent<plat::Button>() || o->GetComponent<plat::Toggle>()))
-          widgets.push_back(o);
+        if (!o->activeInHierarchy() || !(o->GetComponent<plat::Button>() || o->GetComponent<plat::Toggle>())) return;
+        plat::GameObject* top = e.HitTest(o->CanvasRect().Center());
+        while (top && top != o) top = top->parent();
+        if (top) widgets.push_back(o);
       });
       if (!widgets.empty()) {
         p = widgets[std::uniform_int_distribution<size_t>(0, widgets.size() - 1)(rng)]->CanvasRect().Center();

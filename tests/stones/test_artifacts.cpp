@@ -472,11 +472,16 @@ TEST_F(StonesInTheGameTest, ANewGameSavesThePanelsStartValuesInTheCaptionPassOrd
     EXPECT_EQ(GameGPS::GetString("lvlart" + std::to_string(i)), "0");
     EXPECT_EQ(GameGPS::GetString("costupgradeart" + std::to_string(i)), "54");
   }
-  // Both panels are in the scene, each under one root, with its open button.
+  // Both panels are in the scene, each under one root, with its open button
+  // in its main-screen tab: the stones in the leader's, the tree in the skill tab.
   EXPECT_NE(e.FindIncludingInactive("MagicStones"), nullptr);
   EXPECT_NE(e.FindIncludingInactive("AttributeTree"), nullptr);
-  EXPECT_TRUE(e.Click("StonesButton"));
-  EXPECT_TRUE(e.Click("RunesButton"));
+  EXPECT_TRUE(e.Click("TabButton2"));
+  EXPECT_TRUE(e.Click("LeaderTabStone"));
+  EXPECT_TRUE(e.Find("StonesPanel"));
+  EXPECT_TRUE(e.Click("TabButton3"));
+  EXPECT_TRUE(e.Click("SkillTreeButton"));
+  EXPECT_TRUE(e.Find("RunePanel"));
 }
 
 TEST_F(StonesInTheGameTest, AStoredGameWithStonesAndNodesComesBackAsStored) {
@@ -495,7 +500,8 @@ TEST_F(StonesInTheGameTest, AStoredGameWithStonesAndNodesComesBackAsStored) {
   e.RunSeconds(3.f, 1.f / 60.f);
   ASSERT_EQ(e.activeScene()->name(), "SampleScene");
   // The attribute tree shown for a while writes its keys too.
-  ASSERT_TRUE(e.Click("RunesButton"));
+  ASSERT_TRUE(e.Click("TabButton3"));
+  ASSERT_TRUE(e.Click("SkillTreeButton"));
   e.RunSeconds(1.f, 1.f / 60.f);
   e.NotifyQuit();
   GameGPS::ReplaceData(DataState{});
