@@ -109,31 +109,58 @@ void Acvivments::Start() {
   }
 }
 
+namespace {
+
+// The store keys of the missions, built once.
+struct MissionKeys {
+  std::array<std::string, Acvivments::kMissions> lvl, reward, requir;
+  MissionKeys() {
+    for (int i = 0; i < Acvivments::kMissions; ++i) {
+      const std::string n = std::to_string(i);
+      lvl[i] = "lvl" + n;
+      reward[i] = "reward" + n;
+      requir[i] = "requir" + n;
+    }
+  }
+};
+const MissionKeys& Keys() {
+  static const MissionKeys k;
+  return k;
+}
+
+}  // namespace
+
 void Acvivments::Update() {
+  const MissionKeys& keys = Keys();
   for (int i = 0; i < buttonCount && i < kMissions; ++i) {
-    const std::string n = std::to_string(i);
-    GameGPS::SetInt("lvl" + n, lvl[i]);
-    GameGPS::SetInt("reward" + n, reward[i]);
-    GameGPS::SetDouble("requir" + n, requir[i]);
+    GameGPS::SetInt(keys.lvl[i], lvl[i]);
+    GameGPS::SetInt(keys.reward[i], reward[i]);
+    GameGPS::SetDouble(keys.requir[i], requir[i]);
   }
   for (int i = 0; i < kMissions; ++i) curstateachiv[i] = Counter(i);
-  const std::string_view* t2 = lang::Pick(kTitle2);
-  if (t2) SetText(title2, *t2);
-
-  // The title and the ten captions depend on nothing that changes between
-  // missions, so one pass per frame writes what a pass per mission would.
   const int code = lang::Current();
-  if (code >= 0) {
-    SetText(title, kTitle[code]);
-    for (int k = 0; k < kMissions; ++k)
-      SetText(achivtext[k], std::string(kCaptions[k].before[code]) + Number(requir[k]) + std::string(kCaptions[k].after[code]));
+  // Captions are rebuilt only when what they show changed: the missions
+  // rewrite them every frame, and most frames nothing moved.
+  if (code != shownCode_) {
+    if (code >= 0) {
+      SetText(title2, kTitle2[code]);
+      SetText(title, kTitle[code]);
+      for (int i = 0; i < kMissions; ++i) SetText(collecttext[i], kCollect[code]);
+    }
+    shownCode_ = code;
+    for (Shown& sh : shown_) sh.valid = false;
   }
   for (int i = 0; i < kMissions; ++i) {
     HealthEnergyBar::_currentProgress[i] = static_cast<float>(curstateachiv[i]);
     HealthEnergyBar::maxProgress[i] = static_cast<float>(requir[i]);
-    SetText(progresstext[i], Number(curstateachiv[i]) + "/" + Number(requir[i]));
-    if (code >= 0) SetText(collecttext[i], kCollect[code]);
-    SetText(buttontext[i], std::to_string(reward[i]));
+    Shown& sh = shown_[i];
+    const bool requirMoved = !sh.valid || !(sh.requir == requir[i]);
+    if (requirMoved && code >= 0)
+      SetText(achivtext[i], std::string(kCaptions[i].before[code]) + Number(requir[i]) + std::string(kCaptions[i].after[code]));
+    if (requirMoved || !(sh.counter == curstateachiv[i]))
+      SetText(progresstext[i], Number(curstateachiv[i]) + "/" + Number(requir[i]));
+    if (!sh.valid || sh.reward != reward[i]) SetText(buttontext[i], std::to_string(reward[i]));
+    sh = {true, curstateachiv[i], requir[i], reward[i]};
     const bool can = Claimable(i);
     if (auto* b = buttons[i].get()) b->interactable = can;
     if (can) {

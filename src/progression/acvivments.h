@@ -46,6 +46,15 @@ class Acvivments : public plat::Component {
   void CloseButton();
   void GetReward(int m);
 
+  // What the captions show now, to skip rebuilding unchanged texts.
+  struct Shown {
+    bool valid = false;
+    double counter = 0, requir = 0;
+    int32_t reward = 0;
+  };
+  std::array<Shown, kMissions> shown_{};
+  int shownCode_ = -2;
+
   // The counter mission `m` reads, widened to double.
   static double Counter(int m);
   // Whether mission `m` may be claimed now.
