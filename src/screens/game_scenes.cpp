@@ -106,8 +106,8 @@ constexpr lang::Texts kFreeVideoCaption = {"Бесплатные самоцве�
                                            "무료 다이아 (광고)", "無料ダイヤ (動画)", "免費鑽石 (影片)",
                                            "Gemas gratis (vídeo)", "Gratis-Edelsteine (Video)"};
 
-// The gem shop is tab 6: shown with it, fitted above the bar, with no close
-// or open button of its own.
+// The shop is tab 6: the gem shop shown with it, fitted above the bar, with
+// no close or open button of its own, and the shop grid's window.
 void AttachGemShop(plat::Scene& s, const MainTabs& tabs) {
   auto* shop = s.FindComponent<BuyScript>();
   plat::GameObject* panel = shop ? shop->Panel.get() : nullptr;
@@ -119,6 +119,8 @@ void AttachGemShop(plat::Scene& s, const MainTabs& tabs) {
   if (auto* free = s.Find("GemShopFree")) free->SetBox(290, 895, 500, 100);
   RetireOpenButton(s, "GemShopClose");
   RetireOpenButton(s, "GemShopOpenButton");
+  // The shop grid's window (hidden unless the game opens it) belongs here too.
+  if (auto* grid = s.Find("ShopWindow")) PutInTab(tabs, 6, grid);
 }
 
 // The ads' buttons on other panels: the offline income's double collect is
