@@ -108,18 +108,23 @@ void InventoryShop::StoreLeaderPower() {
   if (_spawnenemy && _spawnenemy->SlotCount() > 0) GameGPS::SetDouble(_spawnenemy->Keys(0).powermob, MobController::powermob[0]);
 }
 
+bool InventoryShop::TakeOffSlot(int s) {
+  bool taken = false;
+  for (StoreItem& e : currentStore->items)
+    if (e.isequip && e.Slots()[static_cast<size_t>(s)]) {
+      e.isequip = false;
+      taken = true;
+    }
+  return taken;
+}
+
 void InventoryShop::OnEquip() {
   if (!currentStore || !storeItem) return;
   StoreItem& S = *storeItem;
   const auto slots = S.Slots();
   for (int s = 0; s < kSlotCount; ++s) {
     if (!slots[static_cast<size_t>(s)]) continue;
-    bool taken = false;
-    for (StoreItem& e : currentStore->items)
-      if (e.isequip && e.Slots()[static_cast<size_t>(s)]) {
-        e.isequip = false;
-        taken = true;
-      }
+    const bool taken = TakeOffSlot(s);
     if (taken) MobController::powermob[0] -= share_[static_cast<size_t>(s)];
     S.isequip = true;
     SlotPicture(static_cast<EquipSlot>(s)) = S.image;
@@ -134,12 +139,7 @@ void InventoryShop::OffEquip() {
   const auto slots = storeItem->Slots();
   for (int s = 0; s < kSlotCount; ++s) {
     if (!slots[static_cast<size_t>(s)]) continue;
-    bool taken = false;
-    for (StoreItem& e : currentStore->items)
-      if (e.isequip && e.Slots()[static_cast<size_t>(s)]) {
-        e.isequip = false;
-        taken = true;
-      }
+    const bool taken = TakeOffSlot(s);
     if (!taken) continue;
     SlotPicture(static_cast<EquipSlot>(s)) = EmptySlot();
     MobController::powermob[0] -= share_[static_cast<size_t>(s)];

@@ -165,6 +165,8 @@ class InventoryShop : public plat::Component {
   void DoAddPower(float m, bool q);
   void DoResetEquip();
   void FillShopGrid();
+  // Clears the equipped flag of whatever holds slot s; whether anything did.
+  bool TakeOffSlot(int s);
   void ShopControl();
   void RefreshButtons(const StoreItem& S);
   inline static std::array<double, kSlotCount> share_{};
