@@ -19,7 +19,7 @@ void BM_BonusPanelsFrame(benchmark::State& state) {
   plat::Engine& e = plat::Engine::Get();
   auto* stones = e.FindObjectOfType<Artifacts>();
   auto* tree = e.FindObjectOfType<RunesScript>();
-  if (!stones || !tree || !e.Click("RunesButton") || !e.Click("RuneNode3")) {
+  if (!stones || !tree || !e.Click("TabButton3") || !e.Click("SkillTreeButton") || !e.Click("RuneNode3")) {
     state.SkipWithError("the panels are not in the game scene");
     return;
   }

@@ -18,8 +18,8 @@
 namespace {
 
 // Buys all eleven jobs through the jobs panel's own purchase, so they tick
-// whichever panel is shown, then shows a panel through the tab row.
-bool JobsTickingWith(const char* tab) {
+// whichever panel is shown, then shows a panel through the tab bar.
+bool JobsTickingWith(const char* tabButton) {
   plat::Engine& e = plat::Engine::Get();
   auto* jobs = e.FindObjectOfType<Quests>();
   if (!jobs) return false;
@@ -27,7 +27,7 @@ bool JobsTickingWith(const char* tab) {
   for (int i = 0; i < Quests::kJobs; ++i) jobs->QuestButton(i);
   for (int i = 0; i < Quests::kJobs; ++i)
     if (!Quests::quest[static_cast<size_t>(i)]) return false;
-  return e.Click(std::string("Tab") + tab);
+  return e.Click(tabButton);
 }
 
 struct Variant {
@@ -39,13 +39,14 @@ const Variant kVariants[] = {
     {"EmptyParty", [] { return true; }},
     {"FullParty", benchgame::SummonWholeParty},
     // The attribute tree open on a node, the magic stones' pass running hidden.
-    {"JobsShownElevenTicking", [] { return JobsTickingWith("Jobs"); }},
-    {"SpellsShownElevenJobsTicking", [] { return JobsTickingWith("Spells"); }},
-    {"LeaderShownElevenJobsTicking", [] { return JobsTickingWith("Leader"); }},
+    // The bar's buttons: 2 leader, 3 skill, 4 extra work (the jobs).
+    {"JobsShownElevenTicking", [] { return JobsTickingWith("TabButton4"); }},
+    {"SpellsShownElevenJobsTicking", [] { return JobsTickingWith("TabButton3"); }},
+    {"LeaderShownElevenJobsTicking", [] { return JobsTickingWith("TabButton2"); }},
     {"AttributeTreeShown",
      [] {
        plat::Engine& e = plat::Engine::Get();
-       return e.Click("RunesButton") && e.Click("RuneNode3");
+       return e.Click("TabButton3") && e.Click("SkillTreeButton") && e.Click("RuneNode3");
      }},
     // The inventory window shown over the party list, a few icons in it.
     {"InventoryShown",
