@@ -9,6 +9,7 @@
 #include "save/gamegps.h"
 #include "stones/bonus_calls.h"
 #include "text/language.h"
+#include "text/ui_kit.h"
 
 namespace {
 
@@ -81,18 +82,9 @@ const std::array<NodeKeys, RunesScript::kNodes>& Keys() {
   return keys;
 }
 
-void SetText(const plat::Ref<plat::Text>& t, std::string_view s) {
-  if (auto* p = t.get()) p->SetText(std::string(s));
-}
-
-void Show(plat::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
-template <typename T>
-T* ComponentOf(plat::GameObject* o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using uikit::ComponentOf;
+using uikit::SetText;
+using uikit::SetShown;
 
 // Levels and their multiples as the 32-bit integers the panel shows; a
 // stored level far out of range wraps rather than overflowing.
@@ -127,13 +119,13 @@ bool RunesScript::CanUpgrade() const {
 }
 
 void RunesScript::Start() {
-  for (int i = 0; i < kTabs; ++i) Show(content[static_cast<size_t>(i)].get(), i == 0);
+  for (int i = 0; i < kTabs; ++i) SetShown(content[static_cast<size_t>(i)].get(), i == 0);
   _Shop = ComponentOf<InventoryShop>(InventoryObj);
   _Skills = ComponentOf<Skills>(SkillsObj);
   _Quests = ComponentOf<Quests>(QuestsObj);
   SetText(needpointtext, "");
   if (const auto* t = lang::Pick(nodetext::kSelect)) SetText(textrune, *t);
-  Show(onskill ? onskill->gameObject() : nullptr, false);
+  SetShown(onskill ? onskill->gameObject() : nullptr, false);
   const auto& keys = Keys();
   for (size_t i = 0; i < needpoint.size(); ++i) needpoint[i] = GameGPS::GetInt(keys[i].price, 1);
 }
@@ -142,21 +134,21 @@ void RunesScript::ClearSelection() {
   curbutton = kNoNode;
   SetText(needpointtext, "");
   if (const auto* t = lang::Pick(nodetext::kSelect)) SetText(textrune, *t);
-  Show(onskill ? onskill->gameObject() : nullptr, false);
+  SetShown(onskill ? onskill->gameObject() : nullptr, false);
 }
 
 void RunesScript::SwitchContent(int m) {
   if (m < 0 || m >= kTabs) return;
-  Show(content[static_cast<size_t>(m)].get(), true);
+  SetShown(content[static_cast<size_t>(m)].get(), true);
   ClearSelection();
   for (int i = 0; i < kTabs; ++i)
-    if (i != m) Show(content[static_cast<size_t>(i)].get(), false);
+    if (i != m) SetShown(content[static_cast<size_t>(i)].get(), false);
 }
 
 void RunesScript::Skill(int m) {
   if (!ValidNode(m)) return;  // no such node: no selection, no button
   curbutton = m;
-  Show(onskill ? onskill->gameObject() : nullptr, true);
+  SetShown(onskill ? onskill->gameObject() : nullptr, true);
   if (PrerequisiteMet(m)) isevdone[static_cast<size_t>(m)] = true;
 }
 

@@ -122,9 +122,7 @@ constexpr std::array<lang::Texts, BuyScript::kGoods> kGot{{
 
 double GoldGood() { return spawnboss::addcoins * BuyScript::kGoldRewards; }
 
-void SetText(const plat::Ref<plat::Text>& t, std::string_view s) {
-  if (auto* p = t.get()) p->SetText(std::string(s));
-}
+using uikit::SetText;
 
 }  // namespace
 
@@ -140,12 +138,7 @@ void BuyScript::Start() {
 void BuyScript::Update() {
   auto* panel = Panel.get();
   if (!panel || !panel->activeInHierarchy()) return;
-  if (auto* t = countgems.get()) {
-    std::string n;
-    n.reserve(12);
-    n += std::to_string(spawnboss::gems);
-    t->SetText(std::move(n));
-  }
+  SetText(countgems, std::to_string(spawnboss::gems));
   if (const int code = lang::Current(); code >= 0) {
     for (auto& b : buttontext) SetText(b, kGet[code]);
     for (const Caption& c : kCaptions) SetText(this->*c.field, c.texts[code]);

@@ -10,6 +10,7 @@
 #include "save/gamegps.h"
 #include "text/language.h"
 #include "text/strscript.h"
+#include "text/ui_kit.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ void Caption(plat::Text* t, const lang::Texts& texts, int code) {
   if (t) t->SetText(std::string(texts[code]));
 }
 
-void Enable(plat::Button* b, bool on) {
-  if (b) b->interactable = on;
-}
+using uikit::Enable;
 
 }  // namespace
 

@@ -9,16 +9,12 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "text/ui_kit.h"
 
 namespace {
 
-void Enable(plat::Button* b, bool on) {
-  if (b) b->interactable = on;
-}
-
-void SetShown(plat::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
+using uikit::Enable;
+using uikit::SetShown;
 
 }  // namespace
 

@@ -70,9 +70,7 @@ constexpr std::array<Step, Acvivments::kMissions> kSteps{
 
 std::string Number(double v) { return plat::Culture::FormatDouble(v); }
 
-void SetText(const plat::Ref<plat::Text>& t, std::string_view s) {
-  if (auto* p = t.get()) p->SetText(std::string(s));
-}
+using uikit::SetText;
 
 bool Valid(int m) { return m >= 0 && m < Acvivments::kMissions; }
 

@@ -6,20 +6,13 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "text/ui_kit.h"
 
 namespace progress {
 
-inline void SetText(plat::Text* t, std::string_view s) {
-  if (t && t->text() != s) t->SetText(std::string(s));
-}
-
-inline void Show(plat::GameObject* o, bool on) {
-  if (o && o->activeSelf() != on) o->SetActive(on);
-}
-
-inline void Enable(plat::Button* b, bool on) {
-  if (b) b->interactable = on;
-}
+using uikit::Enable;
+using uikit::SetText;
+inline void Show(plat::GameObject* o, bool on) { uikit::SetShown(o, on); }
 
 inline size_t At(int i) { return static_cast<size_t>(i); }
 

@@ -84,18 +84,9 @@ constexpr std::array<lang::Texts, 3> kDone{{
 
 constexpr int kRebirthAchievement = 2;
 
-void SetText(const plat::Ref<plat::Text>& t, std::string_view s) {
-  if (auto* p = t.get()) p->SetText(std::string(s));
-}
-
-void SetShown(const plat::Ref<plat::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
-template <typename T>
-T* ComponentOf(plat::GameObject* o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using uikit::ComponentOf;
+using uikit::SetShown;
+using uikit::SetText;
 
 }  // namespace
 

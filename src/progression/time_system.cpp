@@ -1,6 +1,7 @@
 #include "progression/time_system.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -20,6 +21,7 @@
 #include "stones/artifacts.h"
 #include "text/language.h"
 #include "text/strscript.h"
+#include "text/ui_kit.h"
 #include "text/untrusted_text.h"
 
 namespace {
@@ -89,17 +91,8 @@ double GoldOf(int tier) {
   return tier == 1 ? spawnboss::howmuchgold : tier == 2 ? spawnboss::howmuchgold2 : spawnboss::howmuchgold3;
 }
 
-void SetText(const plat::Ref<plat::Text>& t, const std::string& s) {
-  if (auto* p = t.get()) p->SetText(s);
-}
-
-void SetShown(const plat::Ref<plat::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
-void SetInteractable(const plat::Ref<plat::Button>& b, bool on) {
-  if (auto* p = b.get()) p->interactable = on;
-}
+using uikit::SetShown;
+using uikit::SetText;
 
 std::string TwoDigits(int64_t v) {
   char buf[8];
@@ -115,16 +108,6 @@ int64_t GetInt64(const std::string& key, int64_t def) {
 }
 
 void SetInt64(const std::string& key, int64_t v) { GameGPS::SetString(key, std::to_string(v)); }
-
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  // Days since 1970-01-01 of a proleptic Gregorian date.
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
 
 }  // namespace
 
@@ -163,13 +146,12 @@ std::optional<int64_t> TimeSystem::ParseDate(std::string_view text) {
     }
     f[i] = v;
   }
-  static constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (f[0] < 1 || f[1] < 1 || f[1] > 12 || f[2] < 1 || f[2] > kMonthDays[f[1] - 1] || f[3] > 23 || f[4] > 59 ||
-      f[5] > 59)
-    return std::nullopt;
-  const bool leap = (f[0] % 4 == 0 && f[0] % 100 != 0) || f[0] % 400 == 0;
-  if (f[1] == 2 && f[2] == 29 && !leap) return std::nullopt;
-  return DaysFromCivil(f[0], f[1], f[2]) * kDaySeconds + f[3] * 3600 + f[4] * 60 + f[5];
+  const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(f[0])),
+                                          std::chrono::month(static_cast<unsigned>(f[1])),
+                                          std::chrono::day(static_cast<unsigned>(f[2]))};
+  if (f[0] < 1 || !date.ok() || f[3] > 23 || f[4] > 59 || f[5] > 59) return std::nullopt;
+  const int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
+  return days * kDaySeconds + f[3] * 3600 + f[4] * 60 + f[5];
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -182,7 +164,7 @@ void TimeSystem::Start() {
     SetShown(CheckMark[i], false);
     ischeck[i] = GameGPS::GetBool("ischeck" + std::to_string(i), ischeck[i]);
   }
-  SetInteractable(ButtonOpen, false);
+  uikit::Enable(ButtonOpen, false);
   WriteDayCaptions();
   isinteractable = GameGPS::GetBool("isinteractable", isinteractable);
   SetShown(RewardPanel, false);
@@ -304,7 +286,7 @@ plat::Routine TimeSystem::CheckOnline() {
     isinteractable = true;
     savetimereward = n;
     SetInt64("savetimereward", savetimereward);
-    SetInteractable(Button, true);
+    uikit::Enable(Button, true);
     ClearMarks();
     WriteMarks();
     OpenPanel();
@@ -313,9 +295,9 @@ plat::Routine TimeSystem::CheckOnline() {
   if (!ClaimableDay()) {
     plat::Log::Warning("calendar day " + std::to_string(countday) + " is outside 1..14: no claim");
     isinteractable = false;
-    SetInteractable(Button, false);
+    uikit::Enable(Button, false);
   }
-  SetInteractable(ButtonOpen, true);
+  uikit::Enable(ButtonOpen, true);
   GameGPS::SetInt("countday", countday);
   GameGPS::SetBool("isinteractable", isinteractable);
   SetClaimCaption(d());
@@ -326,7 +308,7 @@ void TimeSystem::SetClaimState() {
   bool claimed = countday == 0 || (ClaimableDay() && ischeck[countday - 1]);
   if (countday < 0 || countday > kDays + 1) claimed = true;
   isinteractable = !claimed;
-  SetInteractable(Button, !claimed);
+  uikit::Enable(Button, !claimed);
 }
 
 void TimeSystem::SetStreakCaption() {
@@ -427,7 +409,7 @@ void TimeSystem::GetReward() {
     Hits::AddSmth(at, floating, day.kind == Reward::Gems ? kGemColor : kRewardColor, kFloatSize, kFloatLife);
   }
 
-  SetInteractable(Button, false);
+  uikit::Enable(Button, false);
   isinteractable = false;
   GameGPS::SetBool("isinteractable", isinteractable);
   WriteMarks();

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "text/language.h"
+#include "text/ui_kit.h"
 
 namespace screens {
 
@@ -40,8 +41,6 @@ inline LocalCaption* Localise(plat::Text* t, const lang::Texts& texts) {
   return c;
 }
 
-inline void SetShown(const plat::Ref<plat::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
+using uikit::SetShown;
 
 }  // namespace screens

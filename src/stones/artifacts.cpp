@@ -13,6 +13,7 @@
 #include "save/gamegps.h"
 #include "stones/bonus_calls.h"
 #include "text/language.h"
+#include "text/ui_kit.h"
 #include "text/strscript.h"
 
 namespace {
@@ -89,18 +90,9 @@ const std::array<StoneKeys, Artifacts::kStones>& Keys() {
   return keys;
 }
 
-void SetText(const plat::Ref<plat::Text>& t, std::string_view s) {
-  if (auto* p = t.get()) p->SetText(std::string(s));
-}
-
-void Show(const plat::Ref<plat::GameObject>& o, bool on) {
-  if (auto* p = o.get()) p->SetActive(on);
-}
-
-template <typename T>
-T* ComponentOf(plat::GameObject* o) {
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using uikit::ComponentOf;
+using uikit::SetText;
+using uikit::SetShown;
 
 std::string Decimal(int32_t v) { return plat::Culture::FormatInt(v); }
 
@@ -163,10 +155,10 @@ void Artifacts::Start() {
     lvlart[i] = GameGPS::GetInt(keys[i].lvlart, lvlart[i]);
     costupgradeart[i] = GameGPS::GetInt(keys[i].costupgradeart, costupgradeart[i]);
     if (lvlart[i] >= 1) {
-      Show(artifacts[i], true);
+      SetShown(artifacts[i], true);
       ++summonedLevels;
     } else if (lvlart[i] == 0) {
-      Show(artifacts[i], false);
+      SetShown(artifacts[i], false);
     }
   }
   sumart = GameGPS::GetInt("sumart", sumart);
@@ -179,7 +171,7 @@ void Artifacts::Start() {
   _Quests = ComponentOf<Quests>(QuestObj);
 
   if (auto* b = upgart.get()) b->interactable = false;
-  Show(upgradeart, false);
+  SetShown(upgradeart, false);
   SetText(aboutart, "");
 }
 
@@ -219,8 +211,8 @@ void Artifacts::Update() {
   WriteCaptions();
 }
 
-void Artifacts::OpenButton() { Show(Panel, true); }
-void Artifacts::ExitButton() { Show(Panel, false); }
+void Artifacts::OpenButton() { SetShown(Panel, true); }
+void Artifacts::ExitButton() { SetShown(Panel, false); }
 
 void Artifacts::SaveAfterPurchase() {
   WriteKeys();
@@ -268,7 +260,7 @@ void Artifacts::ArtInfo(int m) {
   if (!ValidStone(m)) return;
   const auto s = static_cast<size_t>(m);
   curart = m;
-  Show(upgradeart, true);
+  SetShown(upgradeart, true);
   strlvl[s] = static_cast<float>(lvlart[s] - 1) * 0.3f;
   const int i = lang::Current();
   if (i < 0) return;

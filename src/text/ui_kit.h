@@ -2,6 +2,7 @@
 // Small builders for the panels this folder and the loading screens lay out
 // on the 1080 x 2400 canvas. Boxes are relative to the parent's top-left.
 #include <string>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -26,6 +27,26 @@ plat::Image* Picture(plat::Scene& s, const std::string& name, plat::GameObject* 
 // named name + "Text").
 plat::Button* TextButton(plat::Scene& s, const std::string& name, plat::GameObject* parent, Box b,
                          const std::string& caption, int fontSize, plat::Text** captionOut = nullptr);
+
+// Null-safe writes panels make every frame; unchanged values touch nothing
+// (a text or an activity that is already so stays as it is).
+inline void SetText(plat::Text* t, std::string_view s) {
+  if (t && t->text() != s) t->SetText(std::string(s));
+}
+inline void SetText(const plat::Ref<plat::Text>& t, std::string_view s) { SetText(t.get(), s); }
+inline void SetShown(plat::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+inline void SetShown(const plat::Ref<plat::GameObject>& o, bool on) { SetShown(o.get(), on); }
+inline void Enable(plat::Button* b, bool on) {
+  if (b) b->interactable = on;
+}
+inline void Enable(const plat::Ref<plat::Button>& b, bool on) { Enable(b.get(), on); }
+// The component of type T on an object that may be missing.
+template <typename T>
+T* ComponentOf(const plat::GameObject* o) {
+  return o ? o->GetComponent<T>() : nullptr;
+}
 
 // Opens the https page configured under `configKey` in the browser or store
 // app; a missing setting is logged and nothing opens.
