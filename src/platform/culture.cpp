@@ -59,44 +59,159 @@ bool TakeSign(std::string_view& s) {
   return false;
 }
 
+constexpr uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                               100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                               1000000000000ull, 10000000000000ull, 100000000000000ull,
+                               1000000000000000ull};
+// 10^-8 .. 10^19, for a first guess of a decimal exponent (the guess is checked).
+constexpr double kPow10Double[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+                                   1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+constexpr unsigned __int128 kPow10Wide[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull,
+    10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+    1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+    10000000000000000000ull, static_cast<unsigned __int128>(10000000000000000000ull) * 10,
+    static_cast<unsigned __int128>(10000000000000000000ull) * 100,
+    static_cast<unsigned __int128>(10000000000000000000ull) * 1000};
+
+// v * 10^s as an integer, rounded with ties to even (the rounding of the
+// general format), for v = m * 2^q exactly; false when it does not fit the
+// 128-bit arithmetic below.
+bool ScaleToInteger(uint64_t m, int q, int s, uint64_t& out) {
+  using u128 = unsigned __int128;
+  u128 num = m;
+  u128 den = 1;
+  if (s >= 0) {
+    if (s > 22) return false;  // 10^22 * 2^53 still fits
+    num *= static_cast<u128>(kPow10Wide[s]);
+  } else {
+    if (s < -19) return false;
+    den = kPow10Wide[-s];
+  }
+  if (q >= 0) {
+    if (q > 60 || (num >> (127 - q)) != 0) return false;
+    num <<= q;
+  } else if (den == 1) {
+    if (q < -126) return false;
+    const u128 whole = num >> -q;
+    const u128 rest = num & ((static_cast<u128>(1) << -q) - 1);
+    const u128 half = static_cast<u128>(1) << (-q - 1);
+    if (whole > UINT64_MAX) return false;
+    out = static_cast<uint64_t>(whole);
+    if (rest > half || (rest == half && (out & 1))) ++out;
+    return true;
+  } else {
+    if (q < -60 || (den >> (127 + q)) != 0) return false;
+    den <<= -q;
+  }
+  if (num <= UINT64_MAX && den <= UINT64_MAX) {  // the usual case: a far cheaper division
+    const auto n64 = static_cast<uint64_t>(num);
+    const auto d64 = static_cast<uint64_t>(den);
+    out = n64 / d64;
+    const uint64_t rest = n64 % d64;
+    if (rest > d64 - rest || (rest == d64 - rest && (out & 1))) ++out;
+    return true;
+  }
+  const u128 whole = num / den;
+  const u128 rest = num % den;
+  if (whole > UINT64_MAX) return false;
+  out = static_cast<uint64_t>(whole);
+  if (rest * 2 > den || (rest * 2 == den && (out & 1))) ++out;
+  return true;
+}
+
+// The `digits` (at most 15) significant digits of a normal |v| by exact
+// integer arithmetic, for the magnitudes the game writes; false elsewhere.
+bool IntegerDigits(double a, int digits, char* out, int& n, int& exponent) {
+  if (digits > 15 || !(a >= 1e-8 && a < 1e18)) return false;
+  const auto bits = std::bit_cast<uint64_t>(a);
+  const uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);  // a = m * 2^q
+  const int q = static_cast<int>(bits >> 52) - 1075;
+  // 2^(q+52) <= a < 2^(q+53): e is floor((q+52) log10 2) or one above it.
+  int e = ((q + 52) * 78913) >> 18;
+  if (a >= kPow10Double[e + 9]) ++e;
+  for (int tries = 0; tries < 3; ++tries) {
+    uint64_t r = 0;
+    if (!ScaleToInteger(m, q, digits - 1 - e, r)) return false;
+    if (r < kPow10[digits - 1]) {  // e was one too high
+      --e;
+      continue;
+    }
+    if (r > kPow10[digits]) {  // e was one too low
+      ++e;
+      continue;
+    }
+    if (r == kPow10[digits]) {  // rounded up to the next power of ten
+      r = kPow10[digits - 1];
+      ++e;
+    }
+    while (r >= 10 && r % 10 == 0) r /= 10;  // trailing zeros are never written
+    auto w = std::to_chars(out, out + 24, r);
+    n = static_cast<int>(w.ptr - out);
+    exponent = e;
+    return true;
+  }
+  return false;
+}
+
 // The 15 (or `digits`) significant decimal digits of a finite |v| > 0, and
 // its decimal exponent.
 int SignificantDigits(double v, int digits, char* out, int& exponent) {
   char buf[64];
-  // The shortest text that reads back as v is far cheaper to make. For a
-  // normal v it lies within 2^-53 * |v| of v, far inside half a unit of a
-  // `digits`-digit grid, so when it has no more digits than that it is v
-  // rounded to `digits`. Subnormals carry fewer bits: they take the long way.
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-  int shortest = 0;
-  for (const char* p = buf; p < r.ptr && *p != 'e'; ++p) shortest += *p != '.';
-  if (shortest > digits || !std::isnormal(v))
-    r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, digits - 1);
+  // The shortest text that reads back as v is far cheaper to make than a
+  // correctly rounded one. It lies inside v's rounding interval, and no
+  // rounding boundary of the `digits`-digit grid (a number of digits + 1
+  // digits ending in 5) lies between it and v: such a boundary would be a
+  // shorter text, or one as short and nearer to v, and the shortest text is
+  // the nearest of the shortest. So rounding its digits gives v's rounding,
+  // except when it is itself a boundary (v may be a tie, or just off one).
+  // A shorter shortest text is v's rounding only when the grid is coarse
+  // beside v's precision: at 16 and 17 digits it is not. Subnormals carry
+  // fewer bits. Both take the long way.
+  const double a = std::fabs(v);
   int n = 0;
+  int e = 0;
+  if (IntegerDigits(a, digits, out, n, e)) {
+    exponent = e;
+    return n;
+  }
+  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
   const char* p = buf;
   for (; p < r.ptr && *p != 'e'; ++p)
-    if (*p != '.') out[n++] = *p;
-  int e = 0;
+    if (*p != '.') buf[n++] = *p;  // compacts the digits in place, behind the reader
   std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, e);
+  const bool boundary = n == digits + 1 && buf[digits] == '5';
+  if (boundary || digits > 15 || !std::isnormal(v)) {
+    r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
+    n = 0;
+    for (p = buf; p < r.ptr && *p != 'e'; ++p)
+      if (*p != '.') out[n++] = *p;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, e);
+    exponent = e;
+    return n;
+  }
+  if (n > digits) {
+    const bool up = buf[digits] >= '5';
+    n = digits;
+    if (up) {
+      int i = n - 1;
+      while (i >= 0 && buf[i] == '9') buf[i--] = '0';
+      if (i >= 0) {
+        ++buf[i];
+      } else {  // 9.99…9 rounds to the next power of ten
+        buf[0] = '1';
+        n = 1;
+        ++e;
+      }
+    }
+  }
+  std::memcpy(out, buf, static_cast<size_t>(n));
   exponent = e;
   return n;
 }
 
-constexpr uint64_t kPow10[] = {1ull,
-                               10ull,
-                               100ull,
-                               1000ull,
-                               10000ull,
-                               100000ull,
-                               1000000ull,
-                               10000000ull,
-                               100000000ull,
-                               1000000000ull,
-                               10000000000ull,
-                               100000000000ull,
-                               1000000000000ull,
-                               10000000000000ull,
-                               100000000000000ull};
+
 
 // For 1 <= a < 1000: a taken exactly to 15 significant digits, then to
 // `decimals` places, both with halves away from zero; returns a * 10^decimals
@@ -265,21 +380,32 @@ const NumberCulture& Culture::Current() {
 
 unsigned long NumberTexts::CurrentGeneration() { return Os::CultureGeneration(); }
 
-std::string Culture::FormatFloat(float v) {
+const std::string& Culture::FloatText(float v) {
   thread_local NumberTexts texts;
   const double d = v;
-  return texts.Get(std::bit_cast<uint64_t>(d), [&](std::string& out) { out = General(d, 7); });
+  return texts.Get(std::bit_cast<uint64_t>(d), [&](std::string& out) { AppendGeneral(out, d, 7); });
 }
 
-std::string Culture::FormatDouble(double v) {
+const std::string& Culture::DoubleText(double v) {
   thread_local NumberTexts texts;
-  return texts.Get(std::bit_cast<uint64_t>(v), [&](std::string& out) { out = General(v, 15); });
+  return texts.Get(std::bit_cast<uint64_t>(v), [&](std::string& out) { AppendGeneral(out, v, 15); });
 }
+
+std::string Culture::FormatFloat(float v) { return FloatText(v); }
+std::string Culture::FormatDouble(double v) { return DoubleText(v); }
 
 std::string Culture::General(double v, int digits, const NumberCulture& c) {
   std::string out;
-  if (AppendNonFinite(out, v, c)) return out;
-  if (v == 0) return "0";
+  AppendGeneral(out, v, digits, c);
+  return out;
+}
+
+void Culture::AppendGeneral(std::string& out, double v, int digits, const NumberCulture& c) {
+  if (AppendNonFinite(out, v, c)) return;
+  if (v == 0) {
+    out += '0';
+    return;
+  }
   digits = std::clamp(digits, 1, 17);
   // Whole numbers that fit the digits print as themselves: the common case
   // of amounts and counters, without the digit extraction.
@@ -289,7 +415,7 @@ std::string Culture::General(double v, int digits, const NumberCulture& c) {
     if (r.ptr - buf <= digits) {
       if (v < 0) out += c.minus;
       out.append(buf, r.ptr);
-      return out;
+      return;
     }
   }
   char d[24];
@@ -297,30 +423,36 @@ std::string Culture::General(double v, int digits, const NumberCulture& c) {
   int n = SignificantDigits(v, digits, d, e);
   while (n > 1 && d[n - 1] == '0') --n;
   if (v < 0) out += c.minus;
+  // The text is built in a stack buffer and appended once.
+  char t[48];
+  int w = 0;
   if (e >= digits || e < -4) {
-    out += d[0];
+    t[w++] = d[0];
     if (n > 1) {
-      out += c.decimal;
-      out.append(d + 1, n - 1);
+      t[w++] = c.decimal;
+      std::memcpy(t + w, d + 1, static_cast<size_t>(n - 1));
+      w += n - 1;
     }
-    out += 'E';
-    out += e < 0 ? '-' : '+';
+    t[w++] = 'E';
+    t[w++] = e < 0 ? '-' : '+';
     int a = std::abs(e);
-    if (a < 10) out += '0';
-    out += std::to_string(a);
+    if (a < 10) t[w++] = '0';
+    w = static_cast<int>(std::to_chars(t + w, t + sizeof t, a).ptr - t);
   } else if (e >= 0) {
-    for (int i = 0; i <= e; ++i) out += i < n ? d[i] : '0';
+    for (int i = 0; i <= e; ++i) t[w++] = i < n ? d[i] : '0';
     if (n > e + 1) {
-      out += c.decimal;
-      out.append(d + e + 1, n - e - 1);
+      t[w++] = c.decimal;
+      std::memcpy(t + w, d + e + 1, static_cast<size_t>(n - e - 1));
+      w += n - e - 1;
     }
   } else {
-    out += '0';
-    out += c.decimal;
-    out.append(static_cast<size_t>(-e - 1), '0');
-    out.append(d, n);
+    t[w++] = '0';
+    t[w++] = c.decimal;
+    for (int i = 0; i < -e - 1; ++i) t[w++] = '0';
+    std::memcpy(t + w, d, static_cast<size_t>(n));
+    w += n;
   }
-  return out;
+  out.append(t, static_cast<size_t>(w));
 }
 
 void Culture::AppendInt(std::string& out, int64_t v, const NumberCulture& c) {

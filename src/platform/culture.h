@@ -64,10 +64,15 @@ class Culture {
   // scientific ("1E+07", "2.5E-05") from the exponent `digits` upward and from
   // -5 downward; no group separators.
   static std::string General(double v, int digits, const NumberCulture& c = Current());
+  static void AppendGeneral(std::string& out, double v, int digits, const NumberCulture& c = Current());
   // The general format in the current culture (remembered per value, since
   // the same few values are written every frame).
   static std::string FormatFloat(float v);    // 7 digits
   static std::string FormatDouble(double v);  // 15 digits
+  // The same texts without a copy: valid until the next call of the same
+  // function on this thread.
+  static const std::string& FloatText(float v);
+  static const std::string& DoubleText(double v);
   static std::string FormatInt(int64_t v, const NumberCulture& c = Current());
 
   // Custom patterns "#", "#.#", "#.##", "0.#", "0": the value is taken to 15

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "platform/json_read.h"
+#include "platform/json_write.h"
 #include "platform/log.h"
 
 namespace plat {
@@ -234,9 +235,17 @@ bool Prefs::Save() {
     Log::Error("preferences: no data folder set; nothing written");
     return false;
   }
-  nlohmann::json j = nlohmann::json::object();
-  for (const auto& [k, v] : g_values) j[k] = v;
-  bool written = WriteFileAtomic(FilePath(), j.dump(), !g_keepBackupOnce);
+  // One object of texts in key order, as the JSON library writes it; built by
+  // hand since the save text in it runs to tens of kilobytes.
+  std::string text = "{";
+  for (const auto& [k, v] : g_values) {
+    if (text.size() > 1) text += ',';
+    AppendJsonString(text, k);
+    text += ':';
+    AppendJsonString(text, v);
+  }
+  text += '}';
+  bool written = WriteFileAtomic(FilePath(), text, !g_keepBackupOnce);
   if (written) g_keepBackupOnce = false;
   return written;
 }

@@ -34,22 +34,24 @@ DataState::Remembered* Lookup(const std::string& name) {
 }
 
 // Writes `item` under `name` (in place when the key exists, else appended)
-// and returns its record; `pos` is where the key is (npos: missing). The
-// same text would mask to the same bytes, so an unchanged text leaves the
-// entry as it is.
-DataState::Remembered& WriteTextAt(size_t pos, const std::string& name, std::string_view item) {
+// and returns its record; `pos` is where the key is (npos: missing) and `r`
+// its record, when there is one. The same text would mask to the same bytes,
+// so an unchanged text leaves the entry as it is.
+DataState::Remembered& WriteTextAt(size_t pos, DataState::Remembered* r, const std::string& name,
+                                   std::string_view item) {
   DataState& d = GameGPS::data;
   if (pos == DataState::npos) {
     d.Append({name, B64X::Encode(item)});
     return d.Remember(d.items.size() - 1, item);
   }
-  if (auto* r = d.Recall(pos); r && r->text == item) return *r;
+  if (r && r->text == item) return *r;
   B64X::EncodeInto(d.items[pos].Value, item);
   return d.Remember(pos, item);
 }
 
 DataState::Remembered& WriteText(const std::string& name, std::string_view item) {
-  return WriteTextAt(GameGPS::data.Find(name), name, item);
+  const size_t pos = GameGPS::data.Find(name);
+  return WriteTextAt(pos, GameGPS::data.Recall(pos), name, item);
 }
 
 template <typename T>
@@ -72,18 +74,24 @@ T FromBits(uint64_t b) {
 // same number under the same culture is the same text, known without
 // formatting it.
 template <typename T>
-void SetNumber(const std::string& name, T val, uint8_t kind, std::string (*format)(T)) {
+void SetNumber(const std::string& name, T val, uint8_t kind, const std::string& (*format)(T)) {
   if (name.empty()) return;
   const uint64_t as = (static_cast<uint64_t>(plat::Os::CultureGeneration()) << 8) | kind;
   const uint64_t bits = BitsOf(val);
   const size_t pos = GameGPS::data.Find(name);
-  if (auto* r = GameGPS::data.Recall(pos); r && r->wroteAs == as && r->wroteBits == bits) return;
-  DataState::Remembered& r = WriteTextAt(pos, name, format(val));
+  DataState::Remembered* was = GameGPS::data.Recall(pos);
+  if (was && was->wroteAs == as && was->wroteBits == bits) return;
+  DataState::Remembered& r = WriteTextAt(pos, was, name, format(val));
   r.wroteAs = as;
   r.wroteBits = bits;
 }
 
-std::string FormatInt(int32_t v) { return plat::Culture::FormatInt(v); }
+const std::string& FormatInt(int32_t v) {
+  thread_local std::string text;  // reused: writes happen every frame
+  text.clear();
+  plat::Culture::AppendInt(text, v);
+  return text;
+}
 
 // The default for a missing key, the parsed value, or 0 when the text does
 // not parse. A text is parsed once per type while it stays the same.
@@ -108,10 +116,10 @@ void GameGPS::ReplaceItem(const std::string& name, const std::string& item) { Wr
 
 void GameGPS::SetInt(const std::string& name, int32_t val) { SetNumber(name, val, kInt, FormatInt); }
 void GameGPS::SetFloat(const std::string& name, float val) {
-  SetNumber(name, val, kFloat, plat::Culture::FormatFloat);
+  SetNumber(name, val, kFloat, plat::Culture::FloatText);
 }
 void GameGPS::SetDouble(const std::string& name, double val) {
-  SetNumber(name, val, kDouble, plat::Culture::FormatDouble);
+  SetNumber(name, val, kDouble, plat::Culture::DoubleText);
 }
 void GameGPS::SetBool(const std::string& name, bool val) {
   if (!name.empty()) ReplaceItem(name, val ? "1" : "0");

@@ -2,7 +2,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "platform/culture.h"
 #include "platform/os.h"
@@ -172,6 +176,37 @@ TEST(CultureTest, TextsWrittenInOneCultureReadBackInAnother) {
   double nan = 0;
   ASSERT_TRUE(Culture::ParseDouble(Culture::General(kNaN, 15, kRu), nan));
   EXPECT_TRUE(std::isnan(nan));
+}
+
+// The C library's "%G" is the same general format, correctly rounded from the
+// exact binary value: every finite value must give its text, including the
+// values whose shortest text sits on or next to a rounding boundary.
+TEST(CultureTest, GeneralFormatIsTheCorrectlyRoundedText) {
+  std::mt19937_64 rng(20261229);
+  std::vector<double> values = {1.5e15, 1.5e15 + 5, 1.5e15 + 15, 9.999999999999995, 9.9999999999999995,
+                                0.1, 1.0 / 3, 2.0 / 3, 123456789012345.5, 1234567890123456.0, 5e-324,
+                                2.2250738585072014e-308, 2.225073858507201e-308, DBL_MAX, 0.125, 0.375, 2.5, 1e23};
+  for (int i = 0; i < 5000; ++i) {
+    uint64_t bits = rng();
+    double v = 0;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v) && v != 0) values.push_back(v);
+    values.push_back(1e15 + static_cast<double>(rng() % 10000000000000000000ull));
+    // 16 and 17 significant digits ending in 5: a shortest text on a boundary.
+    values.push_back(static_cast<double>(rng() % 1000000000000000ull * 10 + 5) * std::pow(10.0, static_cast<int>(rng() % 40) - 20));
+    values.push_back(static_cast<double>(rng() % 10000000000000000ull * 10 + 5) * std::pow(10.0, static_cast<int>(rng() % 40) - 20));
+    float f = 0;
+    uint32_t fb = static_cast<uint32_t>(rng());
+    std::memcpy(&f, &fb, sizeof f);
+    if (std::isfinite(f) && f != 0) values.push_back(f);
+  }
+  char want[64];
+  for (double v : values) {
+    for (int digits : {15, 7, 1, 2, 16, 17}) {
+      std::snprintf(want, sizeof want, "%.*G", digits, v);
+      ASSERT_EQ(Culture::General(v, digits, kEn), want) << digits << " digits of " << want;
+    }
+  }
 }
 
 }  // namespace
