@@ -67,6 +67,11 @@ constexpr uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull
 constexpr double kPow10Double[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
                                    1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+constexpr uint64_t kPow10Wide64[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull,
+    10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
+    1000000000000000ull, 10000000000000000ull, 100000000000000000ull, 1000000000000000000ull,
+    10000000000000000000ull};
 constexpr unsigned __int128 kPow10Wide[] = {
     1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull, 1000000000ull,
     10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull, 100000000000000ull,
@@ -75,50 +80,89 @@ constexpr unsigned __int128 kPow10Wide[] = {
     static_cast<unsigned __int128>(10000000000000000000ull) * 100,
     static_cast<unsigned __int128>(10000000000000000000ull) * 1000};
 
+// n / 10^k with a constant divisor per case, so each is a multiplication.
+uint64_t DivPow10(uint64_t n, int k) {
+  switch (k) {
+#define BOSS_DIV_CASE(K) \
+  case K:                \
+    return n / kPow10Wide64[K];
+    BOSS_DIV_CASE(0) BOSS_DIV_CASE(1) BOSS_DIV_CASE(2) BOSS_DIV_CASE(3) BOSS_DIV_CASE(4) BOSS_DIV_CASE(5)
+    BOSS_DIV_CASE(6) BOSS_DIV_CASE(7) BOSS_DIV_CASE(8) BOSS_DIV_CASE(9) BOSS_DIV_CASE(10) BOSS_DIV_CASE(11)
+    BOSS_DIV_CASE(12) BOSS_DIV_CASE(13) BOSS_DIV_CASE(14) BOSS_DIV_CASE(15) BOSS_DIV_CASE(16)
+    BOSS_DIV_CASE(17) BOSS_DIV_CASE(18) BOSS_DIV_CASE(19)
+#undef BOSS_DIV_CASE
+    default:
+      return 0;
+  }
+}
+
 // v * 10^s as an integer, rounded with ties to even (the rounding of the
-// general format), for v = m * 2^q exactly; false when it does not fit the
-// 128-bit arithmetic below.
+// general format), for v = m * 2^q exactly (m < 2^53); false when it does
+// not fit the arithmetic below.
 bool ScaleToInteger(uint64_t m, int q, int s, uint64_t& out) {
   using u128 = unsigned __int128;
-  u128 num = m;
-  u128 den = 1;
   if (s >= 0) {
-    if (s > 22) return false;  // 10^22 * 2^53 still fits
-    num *= static_cast<u128>(kPow10Wide[s]);
-  } else {
-    if (s < -19) return false;
-    den = kPow10Wide[-s];
-  }
-  if (q >= 0) {
-    if (q > 60 || (num >> (127 - q)) != 0) return false;
-    num <<= q;
-  } else if (den == 1) {
-    if (q < -126) return false;
-    const u128 whole = num >> -q;
-    const u128 rest = num & ((static_cast<u128>(1) << -q) - 1);
-    const u128 half = static_cast<u128>(1) << (-q - 1);
+    if (s > 22 || q > 0 || q < -126) return false;  // 10^22 * 2^53 still fits
+    const u128 num = static_cast<u128>(m) * kPow10Wide[s];
+    const u128 whole = q == 0 ? num : num >> -q;
     if (whole > UINT64_MAX) return false;
     out = static_cast<uint64_t>(whole);
-    if (rest > half || (rest == half && (out & 1))) ++out;
+    if (q < 0) {
+      const u128 rest = num & ((static_cast<u128>(1) << -q) - 1);
+      const u128 half = static_cast<u128>(1) << (-q - 1);
+      if (rest > half || (rest == half && (out & 1))) ++out;
+    }
     return true;
+  }
+  const int k = -s;
+  if (k > 19) return false;
+  const uint64_t pow = kPow10Wide64[k];
+  uint64_t n = m;
+  int shift = 0;  // v = n / 2^shift
+  if (q >= 0) {
+    if (q > 10) return false;  // m * 2^q within 64 bits
+    n <<= q;
   } else {
-    if (q < -60 || (den >> (127 + q)) != 0) return false;
-    den <<= -q;
+    shift = -q;
+    if (shift > 10 || pow > (UINT64_MAX >> shift)) return false;
   }
-  if (num <= UINT64_MAX && den <= UINT64_MAX) {  // the usual case: a far cheaper division
-    const auto n64 = static_cast<uint64_t>(num);
-    const auto d64 = static_cast<uint64_t>(den);
-    out = n64 / d64;
-    const uint64_t rest = n64 % d64;
-    if (rest > d64 - rest || (rest == d64 - rest && (out & 1))) ++out;
-    return true;
-  }
-  const u128 whole = num / den;
-  const u128 rest = num % den;
-  if (whole > UINT64_MAX) return false;
-  out = static_cast<uint64_t>(whole);
-  if (rest * 2 > den || (rest * 2 == den && (out & 1))) ++out;
+  // floor(n / (10^k 2^shift)) is floor(floor(n / 2^shift) / 10^k).
+  out = DivPow10(n >> shift, k);
+  const uint64_t den = pow << shift;
+  const uint64_t rest = n - out * den;
+  if (rest > den - rest || (rest == den - rest && (out & 1))) ++out;
   return true;
+}
+
+// The `len` decimal digits of r, two at a time, from the last; a long
+// number is cut in two halves first, whose digits come out side by side.
+void WriteDigits(char* out, int len, uint64_t r) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  auto put = [&](int i, uint64_t x) {  // x's digits ending before out[i]
+    while (i >= 2) {
+      const auto pair = static_cast<size_t>(x % 100) * 2;
+      x /= 100;
+      out[--i] = kPairs[pair + 1];
+      out[--i] = kPairs[pair];
+    }
+    if (i == 1) out[0] = static_cast<char>('0' + x);
+  };
+  if (len > 8) {
+    const uint64_t low = r % 100000000;
+    uint32_t lo = static_cast<uint32_t>(low);
+    for (int i = len; i > len - 8; i -= 2) {
+      const auto pair = static_cast<size_t>(lo % 100) * 2;
+      lo /= 100;
+      out[i - 1] = kPairs[pair + 1];
+      out[i - 2] = kPairs[pair];
+    }
+    put(len - 8, r / 100000000);
+    return;
+  }
+  put(len, r);
 }
 
 // The `digits` (at most 15) significant digits of a normal |v| by exact
@@ -146,9 +190,13 @@ bool IntegerDigits(double a, int digits, char* out, int& n, int& exponent) {
       r = kPow10[digits - 1];
       ++e;
     }
-    while (r >= 10 && r % 10 == 0) r /= 10;  // trailing zeros are never written
-    auto w = std::to_chars(out, out + 24, r);
-    n = static_cast<int>(w.ptr - out);
+    int len = digits;
+    while (len > 1 && r % 10 == 0) {  // trailing zeros are never written
+      r /= 10;
+      --len;
+    }
+    WriteDigits(out, len, r);
+    n = len;
     exponent = e;
     return true;
   }
@@ -401,7 +449,7 @@ std::string Culture::General(double v, int digits, const NumberCulture& c) {
 }
 
 void Culture::AppendGeneral(std::string& out, double v, int digits, const NumberCulture& c) {
-  if (AppendNonFinite(out, v, c)) return;
+  if (!std::isfinite(v) && AppendNonFinite(out, v, c)) return;
   if (v == 0) {
     out += '0';
     return;
@@ -423,8 +471,11 @@ void Culture::AppendGeneral(std::string& out, double v, int digits, const Number
   int n = SignificantDigits(v, digits, d, e);
   while (n > 1 && d[n - 1] == '0') --n;
   if (v < 0) out += c.minus;
-  // The text is built in a stack buffer and appended once.
-  char t[48];
+  // The text is written straight into `out`'s buffer, grown once to the
+  // longest a number can need (a short string's own buffer already is).
+  const size_t at = out.size();
+  out.resize(at + 40);
+  char* t = out.data() + at;
   int w = 0;
   if (e >= digits || e < -4) {
     t[w++] = d[0];
@@ -437,7 +488,7 @@ void Culture::AppendGeneral(std::string& out, double v, int digits, const Number
     t[w++] = e < 0 ? '-' : '+';
     int a = std::abs(e);
     if (a < 10) t[w++] = '0';
-    w = static_cast<int>(std::to_chars(t + w, t + sizeof t, a).ptr - t);
+    w = static_cast<int>(std::to_chars(t + w, t + 40, a).ptr - t);
   } else if (e >= 0) {
     for (int i = 0; i <= e; ++i) t[w++] = i < n ? d[i] : '0';
     if (n > e + 1) {
@@ -452,7 +503,7 @@ void Culture::AppendGeneral(std::string& out, double v, int digits, const Number
     std::memcpy(t + w, d, static_cast<size_t>(n));
     w += n;
   }
-  out.append(t, static_cast<size_t>(w));
+  out.resize(at + static_cast<size_t>(w));
 }
 
 void Culture::AppendInt(std::string& out, int64_t v, const NumberCulture& c) {
