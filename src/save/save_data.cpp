@@ -1,8 +1,63 @@
 #include "save/save_data.h"
 
+#include <cstring>
+
 namespace {
 constexpr uint32_t kEmpty = UINT32_MAX;
-uint64_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+uint64_t Load8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+uint64_t Mix(uint64_t a, uint64_t b) {
+  const unsigned __int128 m = static_cast<unsigned __int128>(a) * b;
+  return static_cast<uint64_t>(m) ^ static_cast<uint64_t>(m >> 64);
+}
+
+// Keys are short texts looked up a few hundred times a frame: eight bytes
+// at a time (the last word overlapping), folded by multiplication. Only the
+// index uses it, so it may change between versions.
+uint64_t HashOf(std::string_view key) {
+  constexpr uint64_t k0 = 0xa0761d6478bd642full, k1 = 0xe7037ed1a0b428dbull, k2 = 0x8ebc6af09c88c6e3ull;
+  const char* p = key.data();
+  const size_t n = key.size();
+  uint64_t h = k0 ^ n;
+  if (n >= 8) {
+    size_t i = 0;
+    for (; i + 8 < n; i += 8) h = Mix(h ^ Load8(p + i), k1);
+    h = Mix(h ^ Load8(p + n - 8), k2);
+  } else {
+    uint64_t w = 0;
+    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    h = Mix(h ^ w, k2);
+  }
+  return Mix(h, k1 ^ n);
+}
+
+// Text equality without a library call for the short texts keys and masked
+// numbers are.
+bool SameText(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  const char *x = a.data(), *y = b.data();
+  if (n >= 8 && n <= 16) return Load8(x) == Load8(y) && Load8(x + n - 8) == Load8(y + n - 8);
+  if (n >= 4 && n < 8) {
+    uint32_t p, q, r, t;
+    std::memcpy(&p, x, 4);
+    std::memcpy(&q, y, 4);
+    std::memcpy(&r, x + n - 4, 4);
+    std::memcpy(&t, y + n - 4, 4);
+    return p == q && r == t;
+  }
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i)
+      if (x[i] != y[i]) return false;
+    return true;
+  }
+  return std::memcmp(x, y, n) == 0;
+}
 }  // namespace
 
 void DataState::Reindex() const {
@@ -27,7 +82,7 @@ void DataState::Insert(size_t pos) const {
       s = {h, static_cast<uint32_t>(pos)};
       break;
     }
-    if (s.hash == h && items[s.pos].Key == key) break;  // the first entry wins
+    if (s.hash == h && SameText(items[s.pos].Key, key)) break;  // the first entry wins
   }
   ++indexed_;
 }
@@ -39,7 +94,7 @@ size_t DataState::Probe(const std::string& key, bool& stale) const {
     const Slot& s = slots_[i];
     if (s.pos == kEmpty) return npos;
     if (s.hash != h) continue;
-    if (s.pos < items.size() && items[s.pos].Key == key) return s.pos;
+    if (s.pos < items.size() && SameText(items[s.pos].Key, key)) return s.pos;
     stale = true;  // the list was edited behind the index (or, rarely, two hashes meet)
     return npos;
   }
@@ -71,7 +126,7 @@ void DataState::Erase(size_t pos) {
 DataState::Remembered* DataState::Recall(size_t pos) const {
   if (pos >= items.size() || pos >= remembered_.size()) return nullptr;
   Remembered& r = remembered_[pos];
-  return r.masked == items[pos].Value ? &r : nullptr;
+  return SameText(r.masked, items[pos].Value) ? &r : nullptr;
 }
 
 DataState::Remembered& DataState::Remember(size_t pos, std::string_view plain) const {

@@ -29,13 +29,14 @@ struct DataState {
   // and a repeated read cost no masking, formatting or parsing. A record
   // holds only while the entry's masked text is the one it was made for.
   struct Remembered {
-    std::string masked;  // the entry's Value when this was remembered
-    std::string text;    // its unmasked text
+    // What a write of an unchanged number reads comes first, in one cache line.
+    std::string masked;    // the entry's Value when this was remembered
     uint64_t wroteAs = 0;  // what formatted the number set as `text` (0: none)
     uint64_t wroteBits = 0;
     uint8_t readAs = 0;  // what `text` was last parsed as (0: not parsed)
     bool readOk = false;
     uint64_t readBits = 0;
+    std::string text;  // its unmasked text
   };
   // The record of entry `pos`, or nullptr when there is none for its current
   // masked text.

@@ -26,8 +26,17 @@ constexpr std::array<std::array<char, 3>, kSuffixCount> MakeSuffixes() {
 }
 constexpr auto kSuffixes = MakeSuffixes();
 
+// Captions are rewritten every frame, almost always with the text they
+// already show: compared first, copied only when it changed.
 void Write(plat::Text* text, const std::string& s) {
-  if (text) text->SetText(s);
+  if (text && text->text() != s) text->SetText(s);
+}
+
+// The text being built, reused from call to call.
+std::string& Scratch() {
+  thread_local std::string s;
+  s.clear();
+  return s;
 }
 
 }  // namespace
@@ -76,14 +85,14 @@ std::string StrScript::StringTransformation(double var) {
 }
 
 void StrScript::StringTransformation(plat::Text* text, double var) {
-  std::string s;
+  std::string& s = Scratch();
   AppendNumber(s, var, false);
   Write(text, s);
 }
 
 void StrScript::StringTransformation(plat::Text* text, std::string_view str, std::string_view str1,
                                      std::string_view str2, std::string_view str3, double var) {
-  std::string s;
+  std::string& s = Scratch();
   s.append(str).append(str1).append(str2).append(str3);
   AppendNumber(s, var, false);
   Write(text, s);
@@ -99,7 +108,8 @@ void StrScript::StringTransformation(std::string_view str, plat::Text* text, dou
 
 void StrScript::StringTransformation(plat::Text* text, std::string_view str, double var, std::string_view str2,
                                      int integer) {
-  std::string s(str);
+  std::string& s = Scratch();
+  s.append(str);
   AppendNumber(s, var, false);
   s.append(str2);
   plat::Culture::AppendInt(s, integer);
@@ -107,7 +117,8 @@ void StrScript::StringTransformation(plat::Text* text, std::string_view str, dou
 }
 
 void StrScript::StringTransformation(plat::Text* text, std::string_view str, double var, std::string_view str2) {
-  std::string s(str);
+  std::string& s = Scratch();
+  s.append(str);
   AppendNumber(s, var, false);
   s.append(str2);
   Write(text, s);
@@ -115,8 +126,8 @@ void StrScript::StringTransformation(plat::Text* text, std::string_view str, dou
 
 void StrScript::StringTransformation(plat::Text* text, std::string_view str, double var, std::string_view str2,
                                      std::string_view str3) {
-  std::string s(str);
-  s.append(str2);
+  std::string& s = Scratch();
+  s.append(str).append(str2);
   AppendNumber(s, var, false);
   s.append(str3);
   Write(text, s);
