@@ -28,10 +28,14 @@ uint64_t HashOf(std::string_view key) {
     size_t i = 0;
     for (; i + 8 < n; i += 8) h = Mix(h ^ Load8(p + i), k1);
     h = Mix(h ^ Load8(p + n - 8), k2);
-  } else {
-    uint64_t w = 0;
-    for (size_t i = 0; i < n; ++i) w |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-    h = Mix(h ^ w, k2);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    h = Mix(h ^ (static_cast<uint64_t>(a) << 32 | b), k2);
+  } else if (n > 0) {
+    const auto c = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
+    h = Mix(h ^ (c(0) << 16 | c(n / 2) << 8 | c(n - 1)), k2);
   }
   return Mix(h, k1 ^ n);
 }
@@ -61,6 +65,7 @@ bool SameText(const std::string& a, const std::string& b) {
 }  // namespace
 
 void DataState::Reindex() const {
+  ++epoch_;
   size_t want = 16;
   while (want < items.size() * 2) want *= 2;  // at most half full
   slots_.assign(want, Slot{0, kEmpty});
@@ -102,9 +107,16 @@ size_t DataState::Probe(const std::string& key, bool& stale) const {
 
 size_t DataState::Find(const std::string& key) const {
   if (indexed_ != items.size() || slots_.empty()) Reindex();
+  Seen& seen = seen_[(reinterpret_cast<uintptr_t>(key.data()) * 0x9E3779B97F4A7C15ull) >> 55];
+  if (seen.data == key.data() && seen.epoch == epoch_ && seen.size == key.size() && seen.pos < items.size() &&
+      SameText(items[seen.pos].Key, key))
+    return seen.pos;
   bool stale = false;
   size_t pos = Probe(key, stale);
-  if (!stale) return pos;
+  if (!stale) {
+    if (pos != npos) seen = {key.data(), key.size(), pos, epoch_};
+    return pos;
+  }
   Reindex();
   for (size_t i = 0; i < items.size(); ++i)  // a real collision keeps probing past it
     if (items[i].Key == key) return i;
@@ -115,6 +127,7 @@ void DataState::Append(SaveData entry) {
   if (indexed_ != items.size() || slots_.empty()) Reindex();
   items.push_back(std::move(entry));
   Insert(items.size() - 1);
+  ++epoch_;
 }
 
 void DataState::Erase(size_t pos) {

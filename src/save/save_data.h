@@ -1,6 +1,7 @@
 #pragma once
 // The records of the save store: one entry and the whole store.
 #include <cstddef>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,5 +62,18 @@ struct DataState {
   size_t Probe(const std::string& key, bool& stale) const;
   mutable std::vector<Slot> slots_;
   mutable size_t indexed_ = 0;  // entries the index holds
+  // The components write the same keys from the same strings every frame:
+  // where a key's text lives (its data pointer) remembers where it was
+  // found, checked against the entry's key. Any change of the list's layout
+  // through this class starts a new epoch, forgetting them all.
+  struct Seen {
+    const char* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    uint64_t epoch = 0;
+  };
+  static constexpr size_t kSeen = 512;  // indexed by the top nine bits of a pointer hash
+  mutable std::array<Seen, kSeen> seen_{};
+  mutable uint64_t epoch_ = 1;
   mutable std::vector<Remembered> remembered_;
 };
