@@ -16,7 +16,6 @@ namespace plat {
 namespace {
 std::string g_langOverride;
 std::string g_cultureOverride;
-unsigned long g_cultureGeneration = 0;
 bool g_offline = false;
 std::string g_version = BOSS_VERSION;
 std::string g_dataDir;
@@ -89,9 +88,8 @@ std::string Os::CultureName() {
 
 void Os::SetCultureOverride(const std::string& name) {
   g_cultureOverride = name;
-  ++g_cultureGeneration;
+  ++cultureGeneration_;
 }
-unsigned long Os::CultureGeneration() { return g_cultureGeneration; }
 
 bool Os::NetworkReachable() { return !g_offline; }
 void Os::SetOffline(bool offline) { g_offline = offline; }

@@ -6,6 +6,8 @@
 namespace plat {
 
 class Os {
+  static inline unsigned long cultureGeneration_ = 0;
+
  public:
   // The operating-system language as a name ("Russian", "English", "Korean",
   // "Japanese", "ChineseTraditional", "ChineseSimplified", "Spanish", "German",
@@ -22,8 +24,8 @@ class Os {
   static std::string CultureName();
   static void SetCultureOverride(const std::string& name);
   // Bumped by every SetCultureOverride, so number formatting can cache the
-  // culture it derived from the name.
-  static unsigned long CultureGeneration();
+  // culture it derived from the name. Inline: every number written asks.
+  static unsigned long CultureGeneration() { return cultureGeneration_; }
 
   static bool NetworkReachable();
   static void SetOffline(bool offline);

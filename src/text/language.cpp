@@ -39,7 +39,18 @@ int IndexOf(std::string_view code) {
   return -1;
 }
 
-int Current() { return IndexOf(SettingOpen::language); }
+int Current() {
+  // Asked by every caption every frame; the setting changes a few times a run.
+  thread_local std::string seen;
+  thread_local int index = -1;
+  thread_local bool ready = false;
+  if (!ready || SettingOpen::language != seen) {
+    seen = SettingOpen::language;
+    index = IndexOf(seen);
+    ready = true;
+  }
+  return index;
+}
 
 std::string_view CodeFullMap(std::string_view osLanguage) { return Lookup(osLanguage, false); }
 std::string_view CodeRussianOnlyMap(std::string_view osLanguage) { return Lookup(osLanguage, true); }
