@@ -159,7 +159,8 @@ void Acvivments::Update() {
       SetText(progresstext[i], Number(curstateachiv[i]) + "/" + Number(requir[i]));
     if (!sh.valid || sh.reward != reward[i]) SetText(buttontext[i], std::to_string(reward[i]));
     sh = {true, curstateachiv[i], requir[i], reward[i]};
-    const bool can = Claimable(i);
+    // Claimable(i), on the counter read above.
+    const bool can = curstateachiv[i] >= requir[i] && lvl[i] < maxlvl[i];
     if (auto* b = buttons[i].get()) b->interactable = can;
     if (can) {
       if (auto* p = ExPoint.get()) p->SetActive(true);

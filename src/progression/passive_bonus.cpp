@@ -1,6 +1,7 @@
 #include "progression/passive_bonus.h"
 
 #include <string>
+#include <string_view>
 
 #include "battle/health_energy_bar.h"
 #include "battle/mob_controller.h"
@@ -85,16 +86,19 @@ void PassiveBonus::RefreshPanel() {
   const int li = lang::Current();
   if (li >= 0) {
     const auto l = static_cast<size_t>(li);
-    std::string s(passivetext::kLevelLabel[l]);
-    plat::Culture::AppendInt(s, curlvl);
-    s += '/';
-    plat::Culture::AppendInt(s, nextlvl);
-    SetText(slidertext, std::move(s));
-    std::string next = li == lang::kRu ? passivetext::kNextRuBefore : "";
-    plat::Culture::AppendInt(next, nextlvl);
-    next += passivetext::kNextSuffix[l];
-    SetText(whenupgrade, std::move(next));
-    SetText(title, std::string(passivetext::kTitle[l]));
+    const int32_t cur = curlvl, next = nextlvl;
+    levelText_.Show(slidertext, Bits(cur), Bits(next), li, [l, cur, next](std::string& s) {
+      s += passivetext::kLevelLabel[l];
+      plat::Culture::AppendInt(s, cur);
+      s += '/';
+      plat::Culture::AppendInt(s, next);
+    });
+    nextText_.Show(whenupgrade, Bits(next), li, [l, li, next](std::string& s) {
+      if (li == lang::kRu) s += passivetext::kNextRuBefore;
+      plat::Culture::AppendInt(s, next);
+      s += passivetext::kNextSuffix[l];
+    });
+    titleText_.Show(title, passivetext::kTitle[l]);
   }
   HealthEnergyBar::_currentPass = static_cast<float>(curlvl);
   HealthEnergyBar::maxPass = static_cast<float>(nextlvl);
@@ -103,17 +107,25 @@ void PassiveBonus::RefreshPanel() {
   const auto l = static_cast<size_t>(li);
   plat::Text* rows[passivetext::kRows] = {golddrop, powernecr, speednecr, manarate, incomequest};
   const bool none = addgolddrop == 1.0f;  // no milestone since the last rebirth
-  const std::string values[passivetext::kRows] = {
-      plat::Culture::Format(static_cast<double>((addgolddrop - 1) * 100.0f), "#"),
-      plat::Culture::Format(static_cast<double>(addpowernecr * 100.0f), "#"),
-      plat::Culture::Format(static_cast<double>(addspeednecr * 100.0f), "#"),
-      plat::Culture::FormatFloat(addmanarate),
-      plat::Culture::FormatFloat(addincomequest)};
+  // What each row's number is made of: a percent ("#") or a plain value.
+  struct Row {
+    float value;
+    bool percent;
+  };
+  const Row values[passivetext::kRows] = {{(addgolddrop - 1) * 100.0f, true},
+                                          {addpowernecr * 100.0f, true},
+                                          {addspeednecr * 100.0f, true},
+                                          {addmanarate, false},
+                                          {addincomequest, false}};
   for (size_t r = 0; r < passivetext::kRows; ++r) {
-    std::string s = none && li == lang::kRu ? std::string(passivetext::kRowLabelsRuZero[r])
-                                            : std::string(passivetext::kRowLabels[r][l]);
-    s += none ? std::string("0") : values[r];
-    s += " %";
-    SetText(rows[r], std::move(s));
+    const Row v = values[r];
+    rowText_[r].Show(rows[r], Bits(v.value), none, li, [r, l, li, none, v](std::string& s) {
+      s += none && li == lang::kRu ? std::string_view(passivetext::kRowLabelsRuZero[r]) : passivetext::kRowLabels[r][l];
+      if (none)
+        s += '0';
+      else
+        s += v.percent ? plat::Culture::Format(static_cast<double>(v.value), "#") : plat::Culture::FormatFloat(v.value);
+      s += " %";
+    });
   }
 }

@@ -5,7 +5,10 @@
 // the next milestone and what the milestones add up to.
 #include <cstdint>
 
+#include <array>
+
 #include "platform/engine.h"
+#include "progression/caption_memo.h"
 
 namespace plat {
 class Text;
@@ -52,4 +55,9 @@ class PassiveBonus : public plat::Component {
  private:
   static void WriteKeys();
   void RefreshPanel();
+
+  // The panel's captions: the level bar, the next milestone, the title and
+  // the five rows.
+  progress::CaptionMemo levelText_, nextText_, titleText_;
+  std::array<progress::CaptionMemo, 5> rowText_{};
 };

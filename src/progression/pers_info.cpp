@@ -35,12 +35,12 @@ inline constexpr Texts kTabInventory = {"Инвентарь", "Inventory", "인�
                                         "Inventario", "Inventar"};
 inline constexpr Texts kTabLeader = {"Лидер", "Leader", "모르반 단장", "リーダー", "領導者", "Líder", "Führer"};
 
-void Write(plat::Text* t, const Texts& prefix, size_t l, double v) {
-  StrScript::StringTransformation(prefix[l], t, v);
-}
-
-void Caption(plat::Text* t, const Texts& texts, size_t l) {
-  if (t) t->SetText(std::string(texts[l]));
+// `prefix` and the big number `v` ("" for zero), through `memo`.
+void Write(plat::Text* t, progress::CaptionMemo& memo, const Texts& prefix, size_t l, double v) {
+  memo.Show(t, progress::Bits(v), static_cast<int>(l), [&prefix, l, v](std::string& s) {
+    s += prefix[l];
+    StrScript::AppendNumber(s, v, false);
+  });
 }
 
 }  // namespace
@@ -64,26 +64,30 @@ void PersInfo::Start() {
 }
 
 void PersInfo::Update() {
+  // The pictures are copied only when they differ: the same picture every
+  // frame would cost a string copy each.
   for (const Slot& s : Slots()) {
-    *s.sprite = *s.source;
-    if (s.image) s.image->sprite = *s.source;
+    if (*s.sprite != *s.source) *s.sprite = *s.source;
+    if (s.image && s.image->sprite != *s.source) s.image->sprite = *s.source;
   }
   const double power = MobController::powermob[0];
   const double interval = MobController::coolDown[0];
   necrdps = power / interval;
-  StrScript::StringTransformation(charlevelinfo, MobController::lvlmob[0]);
+  const double level = MobController::lvlmob[0];
+  levelText_.Show(charlevelinfo, progress::Bits(level), 0,
+                  [level](std::string& s) { StrScript::AppendNumber(s, level, false); });
   const int li = lang::Current();
   if (li < 0) return;
   const auto l = static_cast<size_t>(li);
-  Write(textinfo, kLevel, l, MobController::lvlmob[0]);
-  Write(textinfo3, kAttack, l, power);
-  Write(charlevelinfo2, kDamage, l, necrdps);
-  Write(charlevelinfo3, kInterval, l, interval);
-  Caption(Infobutton_attribute, kTabAttribute, l);
-  Caption(Infobutton_stone, kTabStone, l);
-  Caption(Infobutton_passive, kTabPassive, l);
-  Caption(Infobutton_inventory, kTabInventory, l);
-  Caption(Infobutton_leader, kTabLeader, l);
+  Write(textinfo, statText_[0], kLevel, l, level);
+  Write(textinfo3, statText_[1], kAttack, l, power);
+  Write(charlevelinfo2, statText_[2], kDamage, l, necrdps);
+  Write(charlevelinfo3, statText_[3], kInterval, l, interval);
+  tabText_[0].Show(Infobutton_attribute, kTabAttribute[l]);
+  tabText_[1].Show(Infobutton_stone, kTabStone[l]);
+  tabText_[2].Show(Infobutton_passive, kTabPassive[l]);
+  tabText_[3].Show(Infobutton_inventory, kTabInventory[l]);
+  tabText_[4].Show(Infobutton_leader, kTabLeader[l]);
 }
 
 void PersInfo::LateUpdate() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "progression/caption_memo.h"
 
 namespace plat {
 class Image;
@@ -56,4 +57,10 @@ class PersInfo : public plat::Component {
     const std::string* source;
   };
   std::array<Slot, kSlots> Slots();
+
+  // The captions: the level, then level, attack, damage per second and
+  // interval with their labels, then the five tab labels.
+  progress::CaptionMemo levelText_;
+  std::array<progress::CaptionMemo, 4> statText_{};
+  std::array<progress::CaptionMemo, 5> tabText_{};
 };

@@ -79,10 +79,19 @@ double IncomeStep(int q, int level) {
 
 
 // "00:0" before a value below 10, "00:" otherwise.
-std::string TimerCaption(float v) {
-  std::string s = v < 10 ? "00:0" : "00:";
-  s += plat::Culture::FormatFloat(v);
-  return s;
+void AppendTimer(std::string& s, float v) {
+  s += v < 10 ? "00:0" : "00:";
+  s += plat::Culture::FloatText(v);
+}
+
+// Shows the timer caption of `v` on `t` through `memo`.
+void ShowTimer(CaptionMemo& memo, plat::Text* t, float v) {
+  memo.Show(t, Bits(v), 0, [v](std::string& s) { AppendTimer(s, v); });
+}
+
+// Shows the big number `v` ("" for zero) on `t` through `memo`.
+void ShowNumber(CaptionMemo& memo, plat::Text* t, double v) {
+  memo.Show(t, Bits(v), 0, [v](std::string& s) { StrScript::AppendNumber(s, v, false); });
 }
 
 }  // namespace
@@ -139,15 +148,16 @@ void Quests::LateUpdate() {
   const int li = lang::Current();
   if (li < 0) return;
   for (int i = 0; i < kJobs; ++i) {
-    StrScript::StringTransformation(buttonQuest[At(i)], upgquest[At(i)]);
-    StrScript::StringTransformation(incomeQuest[At(i)], incomequest[At(i)]);
+    const size_t j = At(i);
+    ShowNumber(priceText_[j], buttonQuest[j], upgquest[j]);
+    ShowNumber(incomeText_[j], incomeQuest[j], incomequest[j]);
   }
-  if (overincometext) {
-    std::string s(queststext::kTotalPrefix[At(li)]);
-    StrScript::AppendNumber(s, oversum, false);
+  const double sum = oversum;
+  totalText_.Show(overincometext, Bits(sum), li, [sum, li](std::string& s) {
+    s += queststext::kTotalPrefix[At(li)];
+    StrScript::AppendNumber(s, sum, false);
     s += queststext::kTotalSuffix[At(li)];
-    overincometext->SetText(std::move(s));
-  }
+  });
 }
 
 // --------------------------------------------------------------- per frame
@@ -172,8 +182,8 @@ void Quests::StripStep() {
 void Quests::Captions() {
   const int li = lang::Current();
   if (li < 0) return;
-  for (int i = 0; i < kJobs; ++i) SetText(questText[At(i)], std::string(queststext::kNames[At(i)][At(li)]));
-  SetText(title, std::string(queststext::kTitle[At(li)]));
+  for (int i = 0; i < kJobs; ++i) nameText_[At(i)].Show(questText[At(i)], queststext::kNames[At(i)][At(li)]);
+  titleText_.Show(title, queststext::kTitle[At(li)]);
 }
 
 void Quests::Tick() {
@@ -182,16 +192,19 @@ void Quests::Tick() {
   const auto& duration = HealthEnergyBar::maxQuest;
   for (int i = 0; i < kJobs; ++i) {
     const size_t j = At(i);
-    if (lvlQuest[j]) {
-      std::string lv = queststext::kLevelPrefix;
-      plat::Culture::AppendInt(lv, intlvlquest[j]);
-      lvlQuest[j]->SetText(std::move(lv));
-    }
-    SetText(timerQuest[j], TimerCaption(floattimerquest[j]));
+    const int32_t level = intlvlquest[j];
+    levelText_[j].Show(lvlQuest[j], Bits(level), 0, [level](std::string& s) {
+      s += queststext::kLevelPrefix;
+      plat::Culture::AppendInt(s, level);
+    });
+    // A bought job's timer shows its progress before this tick; an unbought
+    // job's shows its duration (the progress caption it used to be given
+    // first was replaced before anything could see it, so only the text the
+    // frame ends with is written).
+    ShowTimer(timerText_[j], timerQuest[j], quest[j] ? floattimerquest[j] : duration[j]);
     floattimerquest[j] = progress[j];
     if (!quest[j]) {
       floattimerquest[j] = 0;
-      SetText(timerQuest[j], TimerCaption(duration[j]));
       continue;
     }
     if (progress[j] <= duration[j] && now > nextQuest[j]) {

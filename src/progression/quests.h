@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "platform/engine.h"
+#include "progression/caption_memo.h"
 
 namespace plat {
 class Button;
@@ -99,4 +100,9 @@ class Quests : public plat::Component {
   void StripStep();
   void Captions();
   void Tick();
+
+  // The captions, per job: name, level, timer, price and income; the title
+  // and the total income.
+  JobArray<progress::CaptionMemo> nameText_{}, levelText_{}, timerText_{}, priceText_{}, incomeText_{};
+  progress::CaptionMemo titleText_, totalText_;
 };

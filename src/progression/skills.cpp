@@ -51,6 +51,11 @@ constexpr std::array<const char*, Skills::kSlots> kStrengthKeys = {"lightdps", "
 // the seven (the caller then writes nothing).
 const std::string_view* Caption(const lang::Texts& t) { return lang::Pick(t); }
 
+// Shows the price `v` ("" for zero) on `t` through `memo`.
+void ShowCost(CaptionMemo& memo, plat::Text* t, double v) {
+  memo.Show(t, Bits(v), 0, [v](std::string& s) { StrScript::AppendNumber(s, v, false); });
+}
+
 
 }  // namespace
 
@@ -218,14 +223,17 @@ void Skills::SaveSkill() {
   const bool rebirth = BossController::deathnum >= kRebirthStage;
   Enable(PrestigeButton, rebirth);
   if (const std::string_view* t = Caption(rebirth ? skilltext::kRebirth : skilltext::kRebirthLocked))
-    SetText(PrestigeText, std::string(*t));
+    rebirthText_.Show(PrestigeText, *t);
   const int li = lang::Current();
   if (li >= 0) {
     for (int i = 0; i < kSlots; ++i) {
-      std::string d(skilltext::kBefore[At(i)][At(li)]);
-      d += plat::Culture::Format(static_cast<double>(Strength(i) * 100.0f), "#.#");
-      d += skilltext::kAfter[At(i)][At(li)];
-      SetText(spawntext[At(i)], std::move(d));
+      const size_t s = At(i);
+      const float percent = Strength(i) * 100.0f;
+      describeText_[s].Show(spawntext[s], Bits(percent), li, [s, li, percent](std::string& d) {
+        d += skilltext::kBefore[s][At(li)];
+        d += plat::Culture::Format(static_cast<double>(percent), "#.#");
+        d += skilltext::kAfter[s][At(li)];
+      });
     }
   }
   for (int i = 0; i < kSlots; ++i) Show(skills[At(i)], lvl[At(i)] > 0);
@@ -242,44 +250,49 @@ void Skills::RefreshPanel() {
   const int li = lang::Current();
   const size_t l = At(li);
   if (li >= 0) {
-    SetText(prestigetext, std::string(skilltext::kPrestigeSection[l]));
-    SetText(arttext, std::string(skilltext::kStonesButton[l]));
-    SetText(taltext, std::string(skilltext::kTreeButton[l]));
-    SetText(passtext, std::string(skilltext::kPassiveButton[l]));
+    sectionText_[0].Show(prestigetext, skilltext::kPrestigeSection[l]);
+    sectionText_[1].Show(arttext, skilltext::kStonesButton[l]);
+    sectionText_[2].Show(taltext, skilltext::kTreeButton[l]);
+    sectionText_[3].Show(passtext, skilltext::kPassiveButton[l]);
   }
   const int stage = BossController::deathnum;
   const double coins = spawnboss::coins;
   for (int i = 0; i < kSlots; ++i) {
     const size_t s = At(i);
     if (li >= 0) {
-      std::string gain;
-      if (lvl[s] > 0) {
+      const float factor = upgfactor[s];
+      const bool learned = lvl[s] > 0;
+      gainText_[s].Show(whatupgtext[s], Bits(factor), learned, li, [i, s, l, factor, learned](std::string& gain) {
+        if (!learned) return;
         gain = "+";
         switch (i) {
-          case 0: gain += plat::Culture::Format(static_cast<double>(upgfactor[s] * 150.0f), "#"); break;
-          case 2: gain += plat::Culture::FormatDouble(static_cast<double>(upgfactor[s]) * 2.5); break;
-          case 3: gain += plat::Culture::FormatFloat(upgfactor[s] * 5.0f); break;
-          default: gain += plat::Culture::Format(static_cast<double>(upgfactor[s]) * 0.05 * 100, "#.#"); break;
+          case 0: gain += plat::Culture::Format(static_cast<double>(factor * 150.0f), "#"); break;
+          case 2: gain += plat::Culture::FormatDouble(static_cast<double>(factor) * 2.5); break;
+          case 3: gain += plat::Culture::FormatFloat(factor * 5.0f); break;
+          default: gain += plat::Culture::Format(static_cast<double>(factor) * 0.05 * 100, "#.#"); break;
         }
         gain += skilltext::kGainSuffix[s][l];
-      }
-      SetText(whatupgtext[s], std::move(gain));
+      });
     }
-    if (whatupgtext[s]) savestr[s] = whatupgtext[s]->text();
+    if (whatupgtext[s] && savestr[s] != whatupgtext[s]->text()) savestr[s] = whatupgtext[s]->text();
 
     if (!isopen[s] && stage >= needstage[s]) {
       Show(coinimage[s], true);
-      if (li >= 0) SetText(skilltext[s], std::string(skilltext::kLearn[l]));
-      StrScript::StringTransformation(cointext[s], startskillcost[s]);
+      if (li >= 0) buyText_[s].Show(skilltext[s], skilltext::kLearn[l]);
+      ShowCost(costText_[s], cointext[s], startskillcost[s]);
       Enable(skillupg[s], coins >= startskillcost[s]);
     } else if (!isopen[s]) {
       Show(coinimage[s], false);
-      if (li >= 0) SetText(skilltext[s], std::to_string(needstage[s]) + std::string(skilltext::kLocked[l]));
+      if (li >= 0)
+        buyText_[s].Show(skilltext[s], 0, li, [s, l](std::string& t) {
+          t += std::to_string(needstage[s]);
+          t += skilltext::kLocked[l];
+        });
       Enable(skillupg[s], false);
     } else {
       Show(coinimage[s], true);
-      if (li >= 0) SetText(skilltext[s], std::string(skilltext::kUpgrade[l]));
-      StrScript::StringTransformation(cointext[s], skillcost[s]);
+      if (li >= 0) buyText_[s].Show(skilltext[s], skilltext::kUpgrade[l]);
+      ShowCost(costText_[s], cointext[s], skillcost[s]);
       Enable(skillupg[s], coins > skillcost[s]);
     }
   }

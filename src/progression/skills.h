@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "progression/caption_memo.h"
 #include "platform/types.h"
 
 namespace plat {
@@ -97,4 +98,10 @@ class Skills : public plat::Component {
   static void WriteKeys();
   void RefreshPanel();
   void CastFree(int slot);
+
+  // The captions, per slot: the gain, the buy button, the price and the
+  // description; then the four section labels and the rebirth button.
+  std::array<progress::CaptionMemo, kSlots> gainText_{}, buyText_{}, costText_{}, describeText_{};
+  std::array<progress::CaptionMemo, 4> sectionText_{};
+  progress::CaptionMemo rebirthText_;
 };

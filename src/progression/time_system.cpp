@@ -179,18 +179,29 @@ void TimeSystem::Start() {
 void TimeSystem::LateUpdate() {
   if (auto* p = RewardPanel.get(); p && p->activeSelf()) WriteDayCaptions();
   timeal += static_cast<double>(plat::Time::deltaTime);
-  GameGPS::SetDouble("timeal", timeal);
+  static const std::string kTimeal = "timeal";  // written every frame
+  GameGPS::SetDouble(kTimeal, timeal);
 }
 
 void TimeSystem::WriteDayCaptions() {
+  // The day labels ("1-й день" .. "14 일") of both languages, built once.
+  static const auto kLabels = [] {
+    std::array<std::array<std::string, kDays>, 2> l;
+    for (int k = 0; k < kDays; ++k) {
+      l[0][k] = std::to_string(k + 1) + std::string(kDayLabelSuffix.ru);
+      l[1][k] = std::to_string(k + 1) + std::string(kDayLabelSuffix.en);
+    }
+    return l;
+  }();
+  // Pick's choice, made once for the fourteen days.
+  const std::string_view* suffix = Pick(kDayLabelSuffix);
+  if (!suffix) return;
+  const bool ru = suffix == &kDayLabelSuffix.ru;
   for (int k = 0; k < kDays; ++k) {
     const Day& day = kCalendar[k];
-    if (day.kind == Reward::Gold) {
-      // The amounts follow the boss reward; OpenPanel writes them.
-    } else if (const std::string_view* t = Pick(day.caption)) {
-      SetText(texthow[k], std::string(*t));
-    }
-    if (const std::string_view* suffix = Pick(kDayLabelSuffix)) SetText(daystext[k], std::to_string(k + 1) + std::string(*suffix));
+    if (day.kind != Reward::Gold) SetText(texthow[k], ru ? day.caption.ru : day.caption.en);
+    // Gold days' amounts follow the boss reward; OpenPanel writes them.
+    SetText(daystext[k], kLabels[ru ? 0 : 1][k]);
   }
 }
 
