@@ -9,6 +9,7 @@
 #include "save/gamegps.h"
 #include "stones/bonus_calls.h"
 #include "text/language.h"
+#include "screens/captions.h"
 #include "text/ui_kit.h"
 
 namespace {
@@ -83,7 +84,10 @@ const std::array<NodeKeys, RunesScript::kNodes>& Keys() {
 }
 
 using uikit::ComponentOf;
-using uikit::SetText;
+// Written every frame: an equal text is only compared.
+using screens::WriteCaption;
+inline void SetText(plat::Text* t, std::string_view s) { WriteCaption(t, s); }
+inline void SetText(const plat::Ref<plat::Text>& t, std::string_view s) { WriteCaption(t, s); }
 using uikit::SetShown;
 
 // Levels and their multiples as the 32-bit integers the panel shows; a
@@ -177,35 +181,40 @@ void RunesScript::WriteNodeTexts(int n, int language) {
   const int32_t level = lvl[static_cast<size_t>(n)];
   const int32_t cap = Cap(n);
   const bool atCap = level >= cap;
+  const int32_t price = needpoint[static_cast<size_t>(n)];
+  const int32_t next = nextlvl[static_cast<size_t>(n)];
 
-  std::string price;
-  if (atCap) {
-    price = nodetext::kMaxLevel[l];
-  } else {
-    price = language == lang::kRu && !info.ruRequired.empty() ? info.ruRequired : nodetext::kRequired[l];
-    Append(price, needpoint[static_cast<size_t>(n)]);
-    if (info.note) price += (*info.note)[l];
-  }
-  SetText(needpointtext, price);
-
-  std::string text(atCap ? AtCap(n, language, CapPiece::kHead, row.head) : row.head);
-  Append(text, level);
-  text += '/';
-  Append(text, cap);
-  text += atCap ? AtCap(n, language, CapPiece::kEffect, row.effect) : row.effect;
-  if (row.numbers != nodetext::NodeRow::kNone) {
-    Append(text, Times(level, info.k));
+  // The node, the language and the numbers are all the two texts depend on.
+  using screens::Word;
+  SetText(needpointtext, priceText_.Get({Word(n), l, Word(level), Word(price)}, [&](std::string& out) {
     if (atCap) {
-      text += AtCap(n, language, CapPiece::kTail, info.capTail ? info.capTail : row.tail);
+      out = nodetext::kMaxLevel[l];
     } else {
-      text += row.next;
-      if (row.numbers == nodetext::NodeRow::kBoth) {
-        Append(text, Times(nextlvl[static_cast<size_t>(n)], info.k));
-        text += row.tail;
+      out = language == lang::kRu && !info.ruRequired.empty() ? info.ruRequired : nodetext::kRequired[l];
+      Append(out, price);
+      if (info.note) out += (*info.note)[l];
+    }
+  }));
+
+  SetText(textrune, runeText_.Get({Word(n), l, Word(level), Word(next)}, [&](std::string& text) {
+    text = atCap ? AtCap(n, language, CapPiece::kHead, row.head) : row.head;
+    Append(text, level);
+    text += '/';
+    Append(text, cap);
+    text += atCap ? AtCap(n, language, CapPiece::kEffect, row.effect) : row.effect;
+    if (row.numbers != nodetext::NodeRow::kNone) {
+      Append(text, Times(level, info.k));
+      if (atCap) {
+        text += AtCap(n, language, CapPiece::kTail, info.capTail ? info.capTail : row.tail);
+      } else {
+        text += row.next;
+        if (row.numbers == nodetext::NodeRow::kBoth) {
+          Append(text, Times(next, info.k));
+          text += row.tail;
+        }
       }
     }
-  }
-  SetText(textrune, text);
+  }));
 }
 
 void RunesScript::Update() {
@@ -225,14 +234,27 @@ void RunesScript::Update() {
   for (size_t i = 0; i < lvl.size(); ++i) {
     GameGPS::SetInt(keys[i].level, lvl[i]);
     GameGPS::SetInt(keys[i].price, needpoint[i]);
-    if (auto* t = lvltext[i].get()) t->SetText(std::to_string(lvl[i]));
+    if (auto* t = lvltext[i].get()) {
+      const int32_t level = lvl[i];
+      SetText(t, levelTexts_[i].Get({screens::Word(level)}, [&](std::string& s) { Append(s, level); }));
+    }
     nextlvl[i] = static_cast<int32_t>(static_cast<uint32_t>(lvl[i]) + 1u);
   }
   if (auto* up = upgimage.get()) up->interactable = onskill && onskill->interactable;
-  if (language >= 0) SetText(countpoint, std::string(nodetext::kPoints[static_cast<size_t>(language)]) + std::to_string(point));
+  if (language >= 0) {
+    const auto l = static_cast<size_t>(language);
+    const int32_t points = point;
+    SetText(countpoint, pointsText_.Get({l, screens::Word(points)}, [&](std::string& s) {
+      s = nodetext::kPoints[l];
+      Append(s, points);
+    }));
+  }
 
   if (!ValidNode(curbutton)) return;
-  if (auto* icon = IconSkill.get()) icon->sprite = SpriteSkill[static_cast<size_t>(curbutton)];
+  if (auto* icon = IconSkill.get()) {
+    const std::string& sprite = SpriteSkill[static_cast<size_t>(curbutton)];
+    if (icon->sprite != sprite) icon->sprite = sprite;
+  }
   if (language >= 0) WriteNodeTexts(curbutton, language);
   if (auto* b = onskill.get()) b->interactable = CanUpgrade();
 }

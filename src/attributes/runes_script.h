@@ -16,6 +16,7 @@
 #include "attributes/node_texts.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "screens/text_memo.h"
 
 class InventoryShop;
 class Quests;
@@ -84,4 +85,9 @@ class RunesScript : public plat::Component {
   static bool ValidNode(int n) { return n >= 0 && n < kNodes; }
   void WriteNodeTexts(int n, int language);
   void ClearSelection();
+
+  // The texts the frame step writes, kept with the numbers they show.
+  std::array<screens::TextMemo<1>, kNodes> levelTexts_{};  // each node's level
+  screens::TextMemo<2> pointsText_;                       // language, points
+  screens::TextMemo<4> priceText_, runeText_;             // the selected node's texts
 };

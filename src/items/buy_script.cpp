@@ -14,6 +14,7 @@
 #include "stones/artifacts.h"
 #include "text/language.h"
 #include "text/strscript.h"
+#include "screens/captions.h"
 #include "text/ui_kit.h"
 
 namespace {
@@ -122,7 +123,10 @@ constexpr std::array<lang::Texts, BuyScript::kGoods> kGot{{
 
 double GoldGood() { return spawnboss::addcoins * BuyScript::kGoldRewards; }
 
-using uikit::SetText;
+// Written every frame: an equal text is only compared.
+using screens::WriteCaption;
+inline void SetText(plat::Text* t, std::string_view s) { WriteCaption(t, s); }
+inline void SetText(const plat::Ref<plat::Text>& t, std::string_view s) { WriteCaption(t, s); }
 
 }  // namespace
 

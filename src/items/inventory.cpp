@@ -11,6 +11,8 @@
 #include "platform/physics.h"
 #include "save/gamegps.h"
 #include "text/language.h"
+#include "screens/captions.h"
+#include "text/ui_kit.h"
 
 namespace {
 
@@ -21,9 +23,10 @@ constexpr lang::Texts kExitText = {"Закрывать", "Close", "닫기", "近
 constexpr lang::Texts kTitleText = {"Инвентарь", "Inventory", "가방", "在庫", "存貨", "Inventario", "Inventar"};
 constexpr lang::Texts kReceivedText = {"Получать:", "Get:", "획득:", "得る:", "得到:", "Conseguir:", "Erhalten:"};
 
-void Caption(plat::Text* t, const lang::Texts& texts) {
-  if (!t) return;
-  if (const std::string_view* s = lang::Pick(texts)) t->SetText(std::string(*s));
+// The caption in language `code` (none while no language is picked); an
+// equal text is left as it is.
+void Caption(plat::Text* t, const lang::Texts& texts, int code) {
+  if (t && code >= 0) screens::WriteCaption(t, texts[static_cast<size_t>(code)]);
 }
 
 // The pop-up's colour and time arguments (they do not change what it shows).
@@ -163,10 +166,11 @@ void Inventory::MoneyText(int value) {
 // ----------------------------------------------------------- per frame
 
 void Inventory::Captions() {
-  Caption(sorttext, kSortText);
-  Caption(exittext, kExitText);
-  Caption(titletext, kTitleText);
-  Caption(receivedText, kReceivedText);
+  const int code = lang::Current();
+  Caption(sorttext, kSortText, code);
+  Caption(exittext, kExitText, code);
+  Caption(titletext, kTitleText, code);
+  Caption(receivedText, kReceivedText, code);
 }
 
 void Inventory::LateUpdate() {

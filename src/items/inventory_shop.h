@@ -16,6 +16,7 @@
 #include "items/item_grid.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "screens/text_memo.h"
 
 class Inventory;
 class InventoryIcon;
@@ -170,4 +171,6 @@ class InventoryShop : public plat::Component {
   void ShopControl();
   void RefreshButtons(const StoreItem& S);
   inline static std::array<double, kSlotCount> share_{};
+  // The hovered item's power and price caption: language, power, price.
+  screens::TextMemo<3> priceText_;
 };

@@ -10,6 +10,7 @@
 #include "save/gamegps.h"
 #include "text/language.h"
 #include "text/strscript.h"
+#include "screens/captions.h"
 #include "text/ui_kit.h"
 
 namespace {
@@ -42,8 +43,12 @@ struct Potion {
 constexpr Potion kPotions[] = {{"booknecr", 1, false},  {"goodbooknecr", 5, false}, {"greatbooknecr", 10, false},
                                {"bookmobs", 1, true},   {"goodbookmobs", 5, true},  {"greatbookmobs", 10, true}};
 
-void Caption(plat::Text* t, const lang::Texts& texts, int code) {
-  if (t) t->SetText(std::string(texts[code]));
+void Caption(plat::Text* t, const lang::Texts& texts, int code) { screens::WriteCaption(t, texts[static_cast<size_t>(code)]); }
+
+// Written every frame: one key string, not one built per call.
+const std::string& NumEnterKey() {
+  static const std::string key = "numenter";
+  return key;
 }
 
 using uikit::Enable;
@@ -61,19 +66,22 @@ void InventoryShop::Update() {
     Caption(textisequip2, kEquipped, code);
     Caption(sellalltext, kSellAll, code);
   }
-  GameGPS::SetInt("numenter", numenter);
+  GameGPS::SetInt(NumEnterKey(), numenter);
   if (!Inventory::_Active && parentDrop) parentDrop->SetActive(false);
   if (!storeItem) return;
   const StoreItem& S = *storeItem;
   RefreshButtons(S);
   if (code < 0) return;
-  if (textaboutitem) textaboutitem->SetText(S.InfoFor(code));
+  screens::WriteCaption(textaboutitem, S.InfoFor(code));
   if (priceDrop) {
-    std::string price(kPowerLabel[code]);
-    StrScript::AppendNumber(price, S.strength, true);
-    price += kPriceLabel[code];
-    StrScript::AppendNumber(price, S.sell, true);
-    priceDrop->SetText(std::move(price));
+    const double strength = S.strength, sell = S.sell;
+    screens::WriteCaption(priceDrop, priceText_.Get({static_cast<uint64_t>(code), screens::Word(strength), screens::Word(sell)},
+                                             [&](std::string& price) {
+                                               price = kPowerLabel[static_cast<size_t>(code)];
+                                               StrScript::AppendNumber(price, strength, true);
+                                               price += kPriceLabel[static_cast<size_t>(code)];
+                                               StrScript::AppendNumber(price, sell, true);
+                                             }));
   }
 }
 

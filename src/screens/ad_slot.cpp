@@ -4,13 +4,20 @@
 
 void AdEventQueue::Push(AdEventRecord e) {
   std::lock_guard lk(mu_);
-  if (!closed_) items_.push_back(std::move(e));
+  if (closed_) return;
+  items_.push_back(std::move(e));
+  pending_.store(true, std::memory_order_release);
 }
 
 std::vector<AdEventRecord> AdEventQueue::Take() {
   std::vector<AdEventRecord> out;
+  // Almost every frame finds the queue empty: that takes no lock. An event
+  // pushed meanwhile sets the flag after it is in the list, under the lock
+  // this side takes before it clears the flag, so none is left behind.
+  if (!pending_.load(std::memory_order_acquire)) return out;
   std::lock_guard lk(mu_);
   out.swap(items_);
+  pending_.store(false, std::memory_order_relaxed);
   return out;
 }
 
@@ -18,6 +25,7 @@ void AdEventQueue::Close() {
   std::lock_guard lk(mu_);
   closed_ = true;
   items_.clear();
+  pending_.store(false, std::memory_order_relaxed);
 }
 
 bool AdEventQueue::closed() const {

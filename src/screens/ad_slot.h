@@ -12,6 +12,7 @@
 // event (Release). A failed load of the current object is tried again after
 // ads.retryFirst seconds of game time, doubling up to ads.retryMax; a filled
 // load resets the wait.
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,7 @@ class AdEventQueue {
   mutable std::mutex mu_;
   std::vector<AdEventRecord> items_;
   bool closed_ = false;
+  std::atomic<bool> pending_{false};  // items_ may hold an event
 };
 
 class AdSlot {

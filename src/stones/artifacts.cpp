@@ -13,6 +13,7 @@
 #include "save/gamegps.h"
 #include "stones/bonus_calls.h"
 #include "text/language.h"
+#include "screens/captions.h"
 #include "text/ui_kit.h"
 #include "text/strscript.h"
 
@@ -74,16 +75,21 @@ struct SummonAchievement {
 };
 constexpr SummonAchievement kSummonAchievements[] = {{1, 3}, {3, 15}, {16, 16}};
 
-// Store keys, built once: the caption pass writes them every frame.
+// Store keys, built once and kept in one place: the caption pass writes
+// every one of them every frame, always from the same strings.
 struct StoneKeys {
   std::string strlvl, lvlart, costupgradeart;
 };
-const std::array<StoneKeys, Artifacts::kStones>& Keys() {
-  static const auto keys = [] {
-    std::array<StoneKeys, Artifacts::kStones> k;
+struct PanelKeys {
+  std::string sumart = "sumart", relics = "relics", needrelics = "needrelics";
+  std::array<StoneKeys, Artifacts::kStones> stones;
+};
+const PanelKeys& Keys() {
+  static const PanelKeys keys = [] {
+    PanelKeys k;
     for (int i = 0; i < Artifacts::kStones; ++i) {
       std::string n = std::to_string(i);
-      k[static_cast<size_t>(i)] = {"strlvl" + n, "lvlart" + n, "costupgradeart" + n};
+      k.stones[static_cast<size_t>(i)] = {"strlvl" + n, "lvlart" + n, "costupgradeart" + n};
     }
     return k;
   }();
@@ -91,7 +97,10 @@ const std::array<StoneKeys, Artifacts::kStones>& Keys() {
 }
 
 using uikit::ComponentOf;
-using uikit::SetText;
+// Written every frame: an equal text is only compared.
+using screens::WriteCaption;
+inline void SetText(plat::Text* t, std::string_view s) { WriteCaption(t, s); }
+inline void SetText(const plat::Ref<plat::Text>& t, std::string_view s) { WriteCaption(t, s); }
 using uikit::SetShown;
 
 std::string Decimal(int32_t v) { return plat::Culture::FormatInt(v); }
@@ -148,7 +157,7 @@ bool Artifacts::CanEnchant() const {
 }
 
 void Artifacts::Start() {
-  const auto& keys = Keys();
+  const auto& keys = Keys().stones;
   int32_t summonedLevels = 0;
   for (size_t i = 0; i < artifacts.size(); ++i) {
     strlvl[i] = GameGPS::GetFloat(keys[i].strlvl, strlvl[i]);
@@ -161,8 +170,8 @@ void Artifacts::Start() {
       SetShown(artifacts[i], false);
     }
   }
-  sumart = GameGPS::GetInt("sumart", sumart);
-  needrelics = GameGPS::GetInt("needrelics", needrelics);
+  sumart = GameGPS::GetInt(Keys().sumart, sumart);
+  needrelics = GameGPS::GetInt(Keys().needrelics, needrelics);
   if (sumart != summonedLevels)
     plat::Log::Warning("Artifacts: sumart " + std::to_string(sumart) + " but " + std::to_string(summonedLevels) +
                        " stones have a level; keeping both as stored");
@@ -176,14 +185,15 @@ void Artifacts::Start() {
 }
 
 void Artifacts::WriteKeys() {
-  GameGPS::SetInt("sumart", sumart);
-  GameGPS::SetInt("relics", relics);
-  GameGPS::SetInt("needrelics", needrelics);
-  const auto& keys = Keys();
+  const PanelKeys& keys = Keys();
+  GameGPS::SetInt(keys.sumart, sumart);
+  GameGPS::SetInt(keys.relics, relics);
+  GameGPS::SetInt(keys.needrelics, needrelics);
   for (size_t i = 0; i < artifacts.size(); ++i) {
-    GameGPS::SetFloat(keys[i].strlvl, strlvl[i]);
-    GameGPS::SetInt(keys[i].lvlart, lvlart[i]);
-    GameGPS::SetInt(keys[i].costupgradeart, costupgradeart[i]);
+    const StoneKeys& k = keys.stones[i];
+    GameGPS::SetFloat(k.strlvl, strlvl[i]);
+    GameGPS::SetInt(k.lvlart, lvlart[i]);
+    GameGPS::SetInt(k.costupgradeart, costupgradeart[i]);
   }
 }
 
@@ -191,10 +201,13 @@ void Artifacts::WriteCaptions() {
   const int i = lang::Current();
   if (i < 0) return;  // no language picked: every caption keeps its text
   const auto l = static_cast<size_t>(i);
-  if (relics != 0)
-    StrScript::StringTransformation(stonetext::kStockPrefix[l], relicsstock.get(), relics);
-  else
-    StrScript::StringTransformation(stonetext::kStockZero[l], relicsstock.get(), 0);
+  const int32_t stock = relics;
+  SetText(relicsstock, stockText_.Get({l, screens::Word(stock)}, [&](std::string& s) {
+    // What StrScript writes for the prefix and the stock; no stock shows the
+    // zero text alone.
+    s += stock != 0 ? stonetext::kStockPrefix[l] : stonetext::kStockZero[l];
+    StrScript::AppendNumber(s, stock != 0 ? stock : 0, false);
+  }));
   SetText(title, stonetext::kTitle[l]);
   SetText(buyartifact, stonetext::kSummonCaption[l]);
   SetText(buyartifact2, stonetext::kSummonButton[l]);
@@ -204,10 +217,17 @@ void Artifacts::WriteCaptions() {
 
 void Artifacts::Update() {
   WriteKeys();
-  if (ValidStone(curart)) SetText(costupgrade, plat::Culture::Format(costupgradeart[static_cast<size_t>(curart)], "#"));
+  if (ValidStone(curart)) {
+    const int32_t price = costupgradeart[static_cast<size_t>(curart)];
+    SetText(costupgrade, enchantPriceText_.Get({screens::Word(price)}, [&](std::string& s) {
+      s = plat::Culture::Format(price, "#");
+    }));
+  }
   if (auto* b = upgart.get()) b->interactable = CanEnchant();
   if (auto* b = buyart.get()) b->interactable = CanSummon();
-  StrScript::StringTransformation(cost.get(), needrelics);
+  const int32_t price = needrelics;
+  SetText(cost, summonPriceText_.Get({screens::Word(price)},
+                                     [&](std::string& s) { StrScript::AppendNumber(s, price, false); }));
   WriteCaptions();
 }
 

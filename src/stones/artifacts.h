@@ -12,6 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "screens/text_memo.h"
 #include "stones/stone_texts.h"
 
 class InventoryShop;
@@ -92,4 +93,9 @@ class Artifacts : public plat::Component {
   // The store writes of a purchase: the panel's keys, what the bonus changed
   // in the party manager's keys, then a full save.
   void SaveAfterPurchase();
+
+  // The number captions of the caption pass, kept with what they show.
+  screens::TextMemo<1> enchantPriceText_;  // the chosen stone's enchant price
+  screens::TextMemo<1> summonPriceText_;   // needrelics
+  screens::TextMemo<2> stockText_;         // language, relics
 };
