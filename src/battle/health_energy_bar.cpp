@@ -25,9 +25,9 @@ void Draw(plat::Slider* s, float value, float max) {
   s->SetMax(max);
 }
 
-void SetCaption(plat::Text* t, const lang::Texts& texts) {
-  if (const std::string_view* p = lang::Pick(texts); p && t) t->SetText(std::string(*p));
-}
+// The store keys written every frame, made once.
+const std::string kCurHealthKey = "curhealth";
+const std::string kMaxHealthKey = "maxhealth";
 
 }  // namespace
 
@@ -78,31 +78,36 @@ void HealthEnergyBar::Start() {
 }
 
 void HealthEnergyBar::Update() {
-  GameGPS::SetDouble("curhealth", _currentHealth);
-  GameGPS::SetDouble("maxhealth", maxHealth);
+  using battlememo::Bits;
+  GameGPS::SetDouble(kCurHealthKey, _currentHealth);
+  GameGPS::SetDouble(kMaxHealthKey, maxHealth);
   if (_currentHealth <= 0) _currentHealth = 0;
 
-  std::string hp = StrScript::StringTransformation(_currentHealth);
-  hp += '/';
-  hp += StrScript::StringTransformation(maxHealth);
-  if (TextHP) TextHP->SetText(std::move(hp));
+  const uint64_t culture = battlememo::Culture();
+  hpCaption_.Show(TextHP, {Bits(_currentHealth), Bits(maxHealth), culture}, [](std::string& s) {
+    StrScript::AppendNumber(s, _currentHealth, true);
+    s += '/';
+    StrScript::AppendNumber(s, maxHealth, true);
+  });
 
-  int li = lang::Current();
+  int li = battlememo::Language();
   if (li >= 0) {
     auto idx = static_cast<size_t>(li);
-    std::string mana(battletext::kManaPrefix[idx]);
-    plat::Culture::AppendPattern(mana, _currentEnergy, 0, false);
-    mana += '/';
-    plat::Culture::AppendPattern(mana, maxEnergy, 0, false);
-    if (TextMana) TextMana->SetText(std::move(mana));
-    if (li != lang::kRu && TextMana2) {
-      std::string max(battletext::kManaMaxPrefix[idx]);
-      plat::Culture::AppendPattern(max, maxEnergy, 0, false);
-      TextMana2->SetText(std::move(max));
-    }
-    SetCaption(boss, battletext::kBoss);
-    SetCaption(gift, battletext::kGift);
-    SetCaption(bossfail, battletext::kBossFail);
+    const uint64_t langKey = Bits(li);
+    manaCaption_.Show(TextMana, {Bits(_currentEnergy), Bits(maxEnergy), langKey, culture}, [idx](std::string& s) {
+      s += battletext::kManaPrefix[idx];
+      plat::Culture::AppendPattern(s, _currentEnergy, 0, false);
+      s += '/';
+      plat::Culture::AppendPattern(s, maxEnergy, 0, false);
+    });
+    if (li != lang::kRu)
+      manaMaxCaption_.Show(TextMana2, {Bits(maxEnergy), langKey, culture}, [idx](std::string& s) {
+        s += battletext::kManaMaxPrefix[idx];
+        plat::Culture::AppendPattern(s, maxEnergy, 0, false);
+      });
+    bossCaption_.Show(boss, battletext::kBoss[idx]);
+    giftCaption_.Show(gift, battletext::kGift[idx]);
+    bossFailCaption_.Show(bossfail, battletext::kBossFail[idx]);
   }
 
   Draw(healthSlider, curhppercent, 100);

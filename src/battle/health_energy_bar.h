@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/caption_memo.h"
 #include "platform/engine.h"
 
 namespace plat {
@@ -63,4 +64,8 @@ class HealthEnergyBar : public plat::Component {
 
  private:
   std::vector<std::string> questKeys_;  // the job bars' store keys
+  battlememo::CaptionMemo<3> hpCaption_;
+  battlememo::CaptionMemo<4> manaCaption_;
+  battlememo::CaptionMemo<3> manaMaxCaption_;
+  battlememo::FixedCaption bossCaption_, giftCaption_, bossFailCaption_;
 };

@@ -1,6 +1,7 @@
 #include "battle/mob_controller.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -41,6 +42,42 @@ struct SharedUnitKeys {
   }
 };
 SharedUnitKeys g_written;
+
+// The store keys written every frame, made once rather than on every write.
+const std::string kLvlMob0 = "lvlmob0";
+const std::string kPowerMob0 = "powermob0";
+const std::string kPlusPower0 = "pluspower0";
+const std::string kCurPower0 = "curpower0";
+const std::string kCooldown0 = "cooldown0";
+const std::string kIsActiveDps = "isactivedps";
+const std::string kAttackTimerNecr = "attackTimerNecr";
+const std::string kCurPowerNecr = "curpowernecr";
+const std::string kDiffDps = "diffdps";
+const std::string kVsp2 = "vsp2";
+const std::string kCdFactor = "cdfactor";
+const std::string kManaRateFactor = "manaratefactor";
+const std::string kManaRate = "manaRate";
+const std::string kAddPowerSkelet = "addpowerskelet";
+
+// The sum of curpower, slot by slot. Every unit takes it each frame, nearly
+// always of the same values: those it was last taken of are kept with it.
+double PartyPowerSum() {
+  struct Summed {
+    SlotArray<double> of{};
+    double sum = 0;
+    bool ready = false;
+  };
+  static Summed last;
+  const SlotArray<double>& now = MobController::curpower;
+  if (!last.ready || std::memcmp(now.data(), last.of.data(), sizeof now) != 0) {
+    double sum = 0;
+    for (double p : now) sum += p;
+    last.of = now;
+    last.sum = sum;
+    last.ready = true;
+  }
+  return last.sum;
+}
 
 plat::Vec3 PositionOf(const plat::GameObject* o) { return o ? o->position() : plat::Vec3{}; }
 
@@ -135,17 +172,17 @@ double MobController::StoredLeaderInterval() {
 }
 
 void MobController::WriteLeaderSlotKeys() {
-  GameGPS::SetInt("lvlmob0", lvlmob[0]);
-  GameGPS::SetDouble("powermob0", powermob[0]);
-  GameGPS::SetDouble("pluspower0", pluspower[0]);
-  GameGPS::SetDouble("curpower0", curpower[0]);
+  GameGPS::SetInt(kLvlMob0, lvlmob[0]);
+  GameGPS::SetDouble(kPowerMob0, powermob[0]);
+  GameGPS::SetDouble(kPlusPower0, pluspower[0]);
+  GameGPS::SetDouble(kCurPower0, curpower[0]);
 }
 
 void MobController::WriteBuffRecord() {
-  GameGPS::SetBool("isactivedps", isactivedps);
-  GameGPS::SetFloat("attackTimerNecr", attackTimerNecr);
-  GameGPS::SetDouble("curpowernecr", curpowernecr);
-  GameGPS::SetDouble("diffdps", diffdps);
+  GameGPS::SetBool(kIsActiveDps, isactivedps);
+  GameGPS::SetFloat(kAttackTimerNecr, attackTimerNecr);
+  GameGPS::SetDouble(kCurPowerNecr, curpowernecr);
+  GameGPS::SetDouble(kDiffDps, diffdps);
   // The leader's power as the party load reads it goes with the buff record,
   // so a save can never hold a doubled power without the buff or the reverse.
   if (!leaderPowerKey_.empty()) GameGPS::SetDouble(leaderPowerKey_, powermob[0]);
@@ -156,7 +193,7 @@ void MobController::WriteSharedUnitKeys() {
   const double interval = StoredLeaderInterval();
   if (g_written.Same(frame, lvlmob[0], powermob[0], pluspower[0], curpower[0], interval)) return;
   WriteLeaderSlotKeys();
-  GameGPS::SetDouble("cooldown0", interval);
+  GameGPS::SetDouble(kCooldown0, interval);
   g_written = {frame, lvlmob[0], powermob[0], pluspower[0], curpower[0], interval};
 }
 
@@ -164,9 +201,7 @@ void MobController::Update() {
   WriteSharedUnitKeys();
   if (coolDown[0] < 0) coolDown[0] = 0;
   if (coolDown[1] < 0) coolDown[1] = 0;
-  double sum = 0;
-  for (double p : curpower) sum += p;
-  dpsnew = 0.5 * sum;
+  dpsnew = 0.5 * PartyPowerSum();
 
   if (slot_ == -2) slot_ = SlotOfKind(typemob);
   if (slot_ == 0)
@@ -188,9 +223,9 @@ void MobController::LeaderStep() {
   if (SkeletIm && SkeletIm->fillAmount() != 1.f) Refill(SkeletIm, dt / 30.f);
 
   WriteBuffRecord();
-  GameGPS::SetDouble("vsp2", vsp2);
-  GameGPS::SetFloat("cdfactor", cdfactor);
-  GameGPS::SetFloat("manaratefactor", manaratefactor);
+  GameGPS::SetDouble(kVsp2, vsp2);
+  GameGPS::SetFloat(kCdFactor, cdfactor);
+  GameGPS::SetFloat(kManaRateFactor, manaratefactor);
 
   // The party's attack-speed spell.
   if (isactivedpsmobs) {
@@ -237,7 +272,7 @@ void MobController::LeaderStep() {
     WriteSharedUnitKeys();
   }
 
-  GameGPS::SetFloat("manaRate", manaRate);
+  GameGPS::SetFloat(kManaRate, manaRate);
   power = powermob[0];
   ManaStep();
   AutoCasts();
@@ -252,16 +287,20 @@ void MobController::ManaStep() {
   }
   manatime = manaRate;
   if (manatimer) {
-    int li = lang::Current();
-    if (li == lang::kRu) {
-      std::string s = battletext::kManaRateRuBefore;
-      s += plat::Culture::Format(manaRate, "#.#");
-      s += battletext::kManaRateRuAfter;
-      manatimer->SetText(std::move(s));
-    } else if (li >= 0) {
-      std::string s = plat::Culture::Format(manaRate, "#.#");
-      s += battletext::kManaRateSuffix[static_cast<size_t>(li)];
-      manatimer->SetText(std::move(s));
+    const int li = battlememo::Language();
+    if (li >= 0) {
+      const float rate = manaRate;
+      manaRateCaption_.Show(manatimer, {battlememo::Bits(rate), battlememo::Bits(li), battlememo::Culture()},
+                            [li, rate](std::string& s) {
+                              if (li == lang::kRu) {
+                                s += battletext::kManaRateRuBefore;
+                                s += plat::Culture::Format(rate, "#.#");
+                                s += battletext::kManaRateRuAfter;
+                              } else {
+                                s += plat::Culture::Format(rate, "#.#");
+                                s += battletext::kManaRateSuffix[static_cast<size_t>(li)];
+                              }
+                            });
     }
   }
   if (Lightning && Lightning->fillAmount() != 1.f) Refill(Lightning, plat::Time::deltaTime / 10.f);
@@ -528,7 +567,7 @@ void Skeleton::Start() {
 }
 
 void Skeleton::Update() {
-  GameGPS::SetFloat("addpowerskelet", addpowerskelet);
+  GameGPS::SetFloat(kAddPowerSkelet, addpowerskelet);
   MobController::ppower = MobController::powermob[0] * static_cast<double>(addpowerskelet);
   if (TimerSkeleton > 0) TimerSkeleton -= plat::Time::deltaTime;
   if (TimerSkeleton <= 0 && anim) anim->SetTrigger("dieskeleton");

@@ -82,6 +82,12 @@ void spawnboss::Start() {
 
 // ------------------------------------------------------------------ cycle
 
+void spawnboss::ShowBossClock() {
+  const float left = TimerBoss;
+  clockCaption_.Show(Timertext, {battlememo::Bits(left), battlememo::Culture()},
+                     [left](std::string& s) { s += plat::Culture::Format(left, "#.#"); });
+}
+
 void spawnboss::Update() { Cycle(); }
 
 void spawnboss::Cycle() {
@@ -92,23 +98,24 @@ void spawnboss::Cycle() {
   if (!std::isfinite(share)) share = HealthEnergyBar::_currentHealth > 0 ? 1.f : 0.f;
   HealthEnergyBar::curhppercent = share * 100;
 
-  if (countgems) {
-    std::string g;
-    plat::Culture::AppendInt(g, gems);
-    countgems->SetText(std::move(g));
-  }
-  if (Timertext) Timertext->SetText(plat::Culture::Format(TimerBoss, "#.#"));
+  using battlememo::Bits;
+  gemsCaption_.Show(countgems, {Bits(gems), battlememo::Culture()},
+                    [](std::string& s) { plat::Culture::AppendInt(s, gems); });
+  ShowBossClock();
   goldpunch = addcoins * static_cast<double>(addgoldpunch);
 
   int32_t& d = BossController::deathnum;
   if (d == 0) d = 1;
   if (d >= BossController::maxstage) BossController::maxstage = d;
 
-  if (PrevLV) PrevLV->SetText(prevlvint == 0 ? std::string() : std::to_string(prevlvint));
+  auto whole = [](int32_t v) { return [v](std::string& s) { s += std::to_string(v); }; };
+  prevCaption_.Show(PrevLV, {Bits(prevlvint)}, [v = prevlvint](std::string& s) {
+    if (v != 0) s += std::to_string(v);
+  });
   prevlvint = d - 1;
   nextlvint = d + 1;
-  if (MyText) MyText->SetText(std::to_string(d));
-  if (NextLV) NextLV->SetText(std::to_string(nextlvint));
+  stageCaption_.Show(MyText, {Bits(d)}, whole(d));
+  nextCaption_.Show(NextLV, {Bits(nextlvint)}, whole(nextlvint));
   if (prevlvint < 0) prevlvint = 0;
 
   if (!BossController::isactiveboss) {
@@ -144,12 +151,13 @@ void spawnboss::Cycle() {
       SetActive(FailedText, true);
       HealthEnergyBar::_currentHealth = HealthEnergyBar::maxHealth;
       TimerBoss = coolDownBoss;
-      if (Timertext) Timertext->SetText(plat::Culture::Format(TimerBoss, "#.#"));
+      ShowBossClock();
       if (slidertimer) slidertimer->SetValue(TimerBoss);
     }
   }
 
-  StrScript::StringTransformation(textgold, coins);
+  goldCaption_.Show(textgold, {Bits(coins), battlememo::Culture()},
+                    [](std::string& s) { StrScript::AppendNumber(s, coins, false); });
 }
 
 // ------------------------------------------------------------------ spawn

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/caption_memo.h"
 #include "platform/engine.h"
 #include "platform/types.h"
 
@@ -118,6 +119,10 @@ class spawnboss : public plat::Component {
 
  private:
   void Cycle();
+  void ShowBossClock();  // the time left to kill the boss
+  // The boss panel's number captions, each with what it was made from.
+  battlememo::CaptionMemo<2> gemsCaption_, goldCaption_, clockCaption_;
+  battlememo::CaptionMemo<1> prevCaption_, stageCaption_, nextCaption_;
 };
 
 class BossController : public plat::Component {

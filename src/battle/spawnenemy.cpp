@@ -40,10 +40,6 @@ void Show(plat::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
-void SetText(plat::Text* t, std::string_view s) {
-  if (t && t->text() != s) t->SetText(std::string(s));
-}
-
 void SetInteractable(plat::Button* b, bool on) {
   if (b) b->interactable = on;
 }
@@ -72,7 +68,12 @@ double LevelPrice(int m) { return spawnenemy::startneedcoins[m] * std::pow(1.1, 
 // "#": the nearest whole number, empty for zero.
 std::string WholeNumber(float v) { return plat::Culture::Format(v, "#"); }
 
-std::string Pick(const lang::Texts& t, int language) { return std::string(t[static_cast<size_t>(language)]); }
+std::string_view Pick(const lang::Texts& t, int language) { return t[static_cast<size_t>(language)]; }
+
+// A number as StrScript::StringTransformation writes it into a caption: empty for zero.
+void Number(std::string& s, double v) { StrScript::AppendNumber(s, v, false); }
+
+constexpr std::string_view kNoText = "";
 
 }  // namespace
 
@@ -236,6 +237,7 @@ void spawnenemy::BulkUpgrade(int m, int n) {
 // ------------------------------------------------------------ party list
 
 void spawnenemy::Update() {
+  using battlememo::Bits;
   int c = std::clamp(curmob, 0, kPartySlots - 1);
   if (pushupgrade[c] >= 2) timerPush[c] = 3.0f;
   if (timerPush[c] > 0) {
@@ -247,76 +249,116 @@ void spawnenemy::Update() {
 
   vsp5 = nummobs / 10;
 
+  const uint64_t culture = battlememo::Culture();
   if (CustomToggle::TogleFPS) {
     if (plat::Time::deltaTime > 0) fps = 1.0f / plat::Time::deltaTime;
-    SetText(fpstext, "FPS: " + WholeNumber(fps));
+    captions_.fps.Show(fpstext, {Bits(fps), culture}, [this](std::string& s) {
+      s += "FPS: ";
+      s += WholeNumber(fps);
+    });
   } else {
-    SetText(fpstext, "");
+    captions_.fpsOff.Show(fpstext, kNoText);
   }
 
   alldps = MobController::dpsnew + necrdps;
   necrdps = MobController::powermob[0] / MobController::coolDown[0];
 
-  int language = lang::Current();
+  const int language = battlememo::Language();
+  const uint64_t langKey = Bits(language);
   if (language >= 0) {
-    StrScript::StringTransformation(At(spawntext, 0), Pick(partytext::kLeaderDps, language), necrdps,
-                                    Pick(partytext::kLevel, language), MobController::lvlmob[0]);
-    StrScript::StringTransformation(Pick(partytext::kLeaderDamage, language), necrtext2, necrdps);
-    StrScript::StringTransformation(Pick(partytext::kPartyDamage, language), alldpstext2, alldps,
-                                    Pick(partytext::kPerSecond, language));
+    const auto li = static_cast<size_t>(language);
+    const int32_t level = MobController::lvlmob[0];
+    captions_.rows[0].Show(At(spawntext, 0), {Bits(necrdps), Bits(level), 1, langKey, culture}, [&](std::string& s) {
+      s += partytext::kLeaderDps[li];
+      Number(s, necrdps);
+      s += partytext::kLevel[li];
+      plat::Culture::AppendInt(s, level);
+    });
+    captions_.leaderDamage.Show(necrtext2, {Bits(necrdps), langKey, culture}, [&](std::string& s) {
+      s += partytext::kLeaderDamage[li];
+      Number(s, necrdps);
+    });
+    captions_.partyDamage.Show(alldpstext2, {Bits(alldps), langKey, culture}, [&](std::string& s) {
+      s += partytext::kPartyDamage[li];
+      Number(s, alldps);
+      s += partytext::kPerSecond[li];
+    });
   }
-  StrScript::StringTransformation(heroestext, MobController::dpsnew);
-  StrScript::StringTransformation(necrtext, necrdps);
-  StrScript::StringTransformation(alldpstext, alldps);
+  captions_.heroes.Show(heroestext, {Bits(MobController::dpsnew), culture},
+                        [](std::string& s) { Number(s, MobController::dpsnew); });
+  captions_.leader.Show(necrtext, {Bits(necrdps), culture}, [](std::string& s) { Number(s, necrdps); });
+  captions_.all.Show(alldpstext, {Bits(alldps), culture}, [](std::string& s) { Number(s, alldps); });
 
   for (int i = 1; i < static_cast<int>(spawntext.size()) && i < kPartySlots; ++i) {
     dpsmob[i] = MobController::powermob[i] / MobController::coolDown[1];
     if (language < 0) continue;
     std::string_view b1 = partytext::kMemberDps[static_cast<size_t>(language)];
     std::string_view b2 = partytext::kLevel[static_cast<size_t>(language)];
-    if (activemob[i]) {
-      StrScript::StringTransformation(spawntext[static_cast<size_t>(i)], b1, dpsmob[i], b2, MobController::lvlmob[i]);
-    } else {
-      SetText(spawntext[static_cast<size_t>(i)],
-              std::string(b1) + "0" + std::string(b2) + std::to_string(MobController::lvlmob[i]));
-    }
+    const bool summoned = activemob[i];
+    const int32_t level = MobController::lvlmob[i];
+    const double dps = dpsmob[i];
+    captions_.rows[static_cast<size_t>(i)].Show(
+        spawntext[static_cast<size_t>(i)], {Bits(dps), Bits(level), Bits(summoned), langKey, culture},
+        [&](std::string& s) {
+          s += b1;
+          if (summoned) {
+            Number(s, dps);
+            s += b2;
+            plat::Culture::AppendInt(s, level);
+          } else {
+            s += '0';
+            s += b2;
+            s += std::to_string(level);
+          }
+        });
   }
   Mobs();
 }
 
 void spawnenemy::Mobs() {
-  int language = lang::Current();
+  using battlememo::Bits;
+  const int language = battlememo::Language();
+  const uint64_t langKey = Bits(language);
+  const uint64_t culture = battlememo::Culture();
   if (language >= 0) {
-    SetText(textdpsall, Pick(partytext::kTotalDps, language));
-    SetText(textdpsnecr, Pick(partytext::kLeaderDpsLabel, language));
-    SetText(textdpsheroes, Pick(partytext::kPartyDpsLabel, language));
-    SetText(title, Pick(partytext::kTitle, language));
+    captions_.totalDps.Show(textdpsall, Pick(partytext::kTotalDps, language));
+    captions_.leaderDps.Show(textdpsnecr, Pick(partytext::kLeaderDpsLabel, language));
+    captions_.partyDps.Show(textdpsheroes, Pick(partytext::kPartyDpsLabel, language));
+    captions_.title.Show(title, Pick(partytext::kTitle, language));
     for (int i = 0; i < static_cast<int>(nametext.size()) && i < kPartySlots; ++i)
-      SetText(nametext[static_cast<size_t>(i)], Pick(partytext::kNames[static_cast<size_t>(i)], language));
+      captions_.names[static_cast<size_t>(i)].Show(nametext[static_cast<size_t>(i)],
+                                                   Pick(partytext::kNames[static_cast<size_t>(i)], language));
   }
   const double gold = spawnboss::coins;
   for (int i = 0; i < kPartySlots; ++i) {
+    const auto slot = static_cast<size_t>(i);
     if (language >= 0) {
-      double gain;
-      std::string_view suffix;
-      if (i == 0) {
-        gain = MobController::pluspower[0] / MobController::coolDown[0];
-        suffix = partytext::kLeaderGainSuffix[static_cast<size_t>(language)];
-      } else {
-        if (MobController::AddLevels(MobController::lvlmob[i], 1) == multilvl[i])
-          gain = MobController::powermob[i] * 0.5 * static_cast<double>(multdps - 1.0f);
-        else
-          gain = MobController::plusdps[i];
-        suffix = partytext::kMemberGainSuffix[static_cast<size_t>(language)];
+      if (plat::Text* t = At(UpgradeCost, i)) {
+        double gain;
+        std::string_view suffix;
+        if (i == 0) {
+          gain = MobController::pluspower[0] / MobController::coolDown[0];
+          suffix = partytext::kLeaderGainSuffix[static_cast<size_t>(language)];
+        } else {
+          if (MobController::AddLevels(MobController::lvlmob[i], 1) == multilvl[i])
+            gain = MobController::powermob[i] * 0.5 * static_cast<double>(multdps - 1.0f);
+          else
+            gain = MobController::plusdps[i];
+          suffix = partytext::kMemberGainSuffix[static_cast<size_t>(language)];
+        }
+        captions_.gains[slot].Show(t, {Bits(gain), langKey, culture}, [&](std::string& s) {
+          s += '+';
+          Number(s, gain);
+          s += suffix;
+        });
       }
-      StrScript::StringTransformation("+", At(UpgradeCost, i), gain, suffix);
     }
     const bool summoned = activemob[i];
     const double price = summoned ? needcoins[i] : spawncoins[i];
-    StrScript::StringTransformation(At(cointext, i), price);
+    captions_.prices[slot].Show(At(cointext, i), {Bits(price), culture}, [&](std::string& s) { Number(s, price); });
     if (language >= 0) {
       std::string_view caption = (summoned ? partytext::kLevelButton : partytext::kSummonButton)[static_cast<size_t>(language)];
-      if (!caption.empty()) SetText(At(textmob, i), std::string(caption));
+      if (!caption.empty()) captions_.buttons[slot].Show(At(textmob, i), caption);
     }
     SetInteractable(At(buttonmob, i), gold >= price);
     SetInteractable(At(ButtonX, i), summoned && x10add[i] <= gold);

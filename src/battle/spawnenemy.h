@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/caption_memo.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
 
@@ -205,4 +206,17 @@ class spawnenemy : public plat::Component {
   void FullSave();
 
   std::vector<SlotKeys> keys_;
+
+  // The party list's captions, each with what it was made from.
+  struct ListCaptions {
+    battlememo::CaptionMemo<2> fps;
+    battlememo::FixedCaption fpsOff, totalDps, leaderDps, partyDps, title;
+    battlememo::CaptionMemo<3> leaderDamage, partyDamage;
+    battlememo::CaptionMemo<2> heroes, leader, all;
+    SlotArray<battlememo::CaptionMemo<5>> rows;   // damage per second and level
+    SlotArray<battlememo::CaptionMemo<3>> gains;  // the next level's gain
+    SlotArray<battlememo::CaptionMemo<2>> prices;
+    SlotArray<battlememo::FixedCaption> names, buttons;
+  };
+  ListCaptions captions_;
 };
