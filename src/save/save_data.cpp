@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/same_text.h"
+
 namespace {
 constexpr uint32_t kEmpty = UINT32_MAX;
 
@@ -40,28 +42,7 @@ uint64_t HashOf(std::string_view key) {
   return Mix(h, k1 ^ n);
 }
 
-// Text equality without a library call for the short texts keys and masked
-// numbers are.
-bool SameText(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  const char *x = a.data(), *y = b.data();
-  if (n >= 8 && n <= 16) return Load8(x) == Load8(y) && Load8(x + n - 8) == Load8(y + n - 8);
-  if (n >= 4 && n < 8) {
-    uint32_t p, q, r, t;
-    std::memcpy(&p, x, 4);
-    std::memcpy(&q, y, 4);
-    std::memcpy(&r, x + n - 4, 4);
-    std::memcpy(&t, y + n - 4, 4);
-    return p == q && r == t;
-  }
-  if (n < 4) {
-    for (size_t i = 0; i < n; ++i)
-      if (x[i] != y[i]) return false;
-    return true;
-  }
-  return std::memcmp(x, y, n) == 0;
-}
+using plat::SameText;
 }  // namespace
 
 void DataState::Reindex() const {
@@ -105,12 +86,9 @@ size_t DataState::Probe(const std::string& key, bool& stale) const {
   }
 }
 
-size_t DataState::Find(const std::string& key) const {
+size_t DataState::FindSlow(const std::string& key) const {
   if (indexed_ != items.size() || slots_.empty()) Reindex();
-  Seen& seen = seen_[(reinterpret_cast<uintptr_t>(key.data()) * 0x9E3779B97F4A7C15ull) >> 55];
-  if (seen.data == key.data() && seen.epoch == epoch_ && seen.size == key.size() && seen.pos < items.size() &&
-      SameText(items[seen.pos].Key, key))
-    return seen.pos;
+  Seen& seen = SeenFor(key);
   bool stale = false;
   size_t pos = Probe(key, stale);
   if (!stale) {
@@ -136,11 +114,6 @@ void DataState::Erase(size_t pos) {
   Reindex();
 }
 
-DataState::Remembered* DataState::Recall(size_t pos) const {
-  if (pos >= items.size() || pos >= remembered_.size()) return nullptr;
-  Remembered& r = remembered_[pos];
-  return SameText(r.masked, items[pos].Value) ? &r : nullptr;
-}
 
 DataState::Remembered& DataState::Remember(size_t pos, std::string_view plain) const {
   if (remembered_.size() < items.size()) remembered_.resize(items.size());

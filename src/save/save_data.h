@@ -1,11 +1,13 @@
 #pragma once
 // The records of the save store: one entry and the whole store.
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/same_text.h"
 
 struct SaveData {
   std::string Key;
@@ -22,7 +24,17 @@ struct DataState {
   // the list whole by assigning a DataState (it carries its own index), never
   // by assigning `items` or renaming a Key in place.
   static constexpr size_t npos = static_cast<size_t>(-1);
-  size_t Find(const std::string& key) const;
+  size_t Find(const std::string& key) const {
+    // Inline: the components find a few hundred keys a frame, nearly all
+    // from a string whose place is remembered.
+    if (indexed_ == items.size() && !slots_.empty()) {
+      const Seen& seen = SeenFor(key);
+      if (seen.data == key.data() && seen.epoch == epoch_ && seen.size == key.size() && seen.pos < items.size() &&
+          plat::SameText(items[seen.pos].Key, key))
+        return seen.pos;
+    }
+    return FindSlow(key);
+  }
   void Append(SaveData entry);
   void Erase(size_t pos);
 
@@ -41,7 +53,11 @@ struct DataState {
   };
   // The record of entry `pos`, or nullptr when there is none for its current
   // masked text.
-  Remembered* Recall(size_t pos) const;
+  Remembered* Recall(size_t pos) const {
+    if (pos >= items.size() || pos >= remembered_.size()) return nullptr;
+    Remembered& r = remembered_[pos];
+    return plat::SameText(r.masked, items[pos].Value) ? &r : nullptr;
+  }
   // A new record of entry `pos` (as it is now) holding `plain`.
   Remembered& Remember(size_t pos, std::string_view plain) const;
   // The unmasked text of entry `pos` when remembered, else nullptr.
@@ -75,5 +91,9 @@ struct DataState {
   static constexpr size_t kSeen = 512;  // indexed by the top nine bits of a pointer hash
   mutable std::array<Seen, kSeen> seen_{};
   mutable uint64_t epoch_ = 1;
+  Seen& SeenFor(const std::string& key) const {
+    return seen_[(reinterpret_cast<uintptr_t>(key.data()) * 0x9E3779B97F4A7C15ull) >> 55];
+  }
+  size_t FindSlow(const std::string& key) const;
   mutable std::vector<Remembered> remembered_;
 };
