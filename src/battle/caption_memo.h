@@ -12,6 +12,7 @@
 // through the widget's compare-and-set as before.
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,19 @@ inline uint64_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
 inline uint64_t Bits(int64_t v) { return static_cast<uint64_t>(v); }
 inline uint64_t Bits(int32_t v) { return static_cast<uint64_t>(static_cast<int64_t>(v)); }
 inline uint64_t Bits(bool v) { return v ? 1u : 0u; }
+
+// What plat::Culture::Format(v, "#.#") of a float depends on. From 1 to
+// 1000: the value in tenths, rounded with halves away from zero, and its
+// sign. A float times ten is exact in a double, and no float lies near
+// enough to a rounding boundary for the formatter's 15-digit step to carry it
+// across one, so every float with the same tenths shows the same text.
+// Elsewhere: the float itself.
+inline uint64_t TenthsKey(float v) {
+  const double a = std::fabs(static_cast<double>(v));
+  if (a >= 1 && a < 1000)
+    return (uint64_t{1} << 63) | (uint64_t{std::signbit(v)} << 62) | static_cast<uint64_t>(std::round(a * 10));
+  return Bits(v);
+}
 
 // What number texts are written in: it changes with every culture override.
 inline uint64_t Culture() { return static_cast<uint64_t>(plat::Os::CultureGeneration()); }

@@ -84,7 +84,7 @@ void spawnboss::Start() {
 
 void spawnboss::ShowBossClock() {
   const float left = TimerBoss;
-  clockCaption_.Show(Timertext, {battlememo::Bits(left), battlememo::Culture()},
+  clockCaption_.Show(Timertext, {battlememo::TenthsKey(left), battlememo::Culture()},
                      [left](std::string& s) { s += plat::Culture::Format(left, "#.#"); });
 }
 

@@ -1,11 +1,15 @@
 // The battle and party captions are made again only when what they show
 // changed: they must still follow a culture or language change with the
 // same numbers, and win back a widget that something else wrote over.
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "battle/caption_memo.h"
 #include "battle/party_scene.h"
 #include "battle_fixture.h"
+#include "platform/culture.h"
 
 namespace battletest {
 namespace {
@@ -163,6 +167,49 @@ TEST_F(RememberedCaptions, PowerChangedOutsideTheUnitsReachesTheTotalsAtOnce) {
   MobController::curpower[7] = -0.0;
   Frames(1);
   EXPECT_DOUBLE_EQ(MobController::dpsnew, 5);
+}
+
+// The boss's clock is kept by the value in tenths: every float of one key
+// must show one text, in a point and in a comma culture, at the rounding
+// boundaries above all.
+TEST(TenthsKey, FloatsOfOneKeyShowOneClockText) {
+  std::vector<float> values;
+  for (int k = 10; k < 10000; ++k) {  // the boundaries k.5 tenths, from 1 to 1000
+    const float b = static_cast<float>((k + 0.5) / 10);
+    for (float v : {std::nextafter(b, 0.f), b, std::nextafter(b, 2000.f), static_cast<float>(k / 10.0)})
+      values.push_back(v);
+  }
+  for (float v = 1.f; v < 1000.f; v = std::nextafter(v + v / 65536, 2000.f)) values.push_back(v);
+  for (float v : {0.04f, 0.05f, 0.96f, 1.f, 999.94f, 999.95f, 1000.f, 1e7f, 0.f, INFINITY, NAN}) values.push_back(v);
+  const size_t positives = values.size();
+  for (size_t i = 0; i < positives; ++i) values.push_back(-values[i]);
+
+  for (const char* culture : {"en-US", "ru-RU"}) {
+    plat::Os::SetCultureOverride(culture);
+    std::map<uint64_t, std::pair<float, std::string>> first;
+    for (float v : values) {
+      const std::string text = plat::Culture::Format(v, "#.#");
+      auto [it, fresh] = first.try_emplace(battlememo::TenthsKey(v), v, text);
+      if (!fresh) {
+        ASSERT_EQ(text, it->second.second) << culture << ": " << v << " and " << it->second.first;
+      }
+    }
+    EXPECT_GT(first.size(), 19000u);  // neighbouring tenths stay apart
+  }
+  plat::Os::SetCultureOverride("");
+}
+
+TEST_F(RememberedCaptions, TheBossClockShowsTheTimeLeftAtEveryFrame) {
+  LaunchSteadyGame();
+  for (float left : {12.35f, 12.25f, 12.2499f, 9.95f, 9.9499f, 0.95f, 0.05f, 0.04f, 15.f}) {
+    spawnboss::TimerBoss = left;
+    Frames(1);  // shown first, then counted down
+    EXPECT_EQ(TextOf("BossClockText"), plat::Culture::Format(left, "#.#")) << left;
+  }
+  plat::Os::SetCultureOverride("ru-RU");
+  spawnboss::TimerBoss = 12.25f;
+  Frames(1);
+  EXPECT_EQ(TextOf("BossClockText"), "12,3");
 }
 
 }  // namespace
