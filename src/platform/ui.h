@@ -28,17 +28,21 @@ class Text : public Graphic {
   void SetText(std::string t) {
     if (t != text_) {
       text_ = std::move(t);
-      ++version_;
+      version_ = ++versions_;
     }
   }
   int fontSize = 40;
   TextAlign align = TextAlign::Center;
   bool bold = false;
   bool wrap = true;
-  // Bumped whenever the content changes: the renderer's cache key.
+  // A new number whenever the content changes, never given to another text
+  // (0 for a text never written), so a widget and its version name one
+  // content for good: captions that remember their last write know by it
+  // that the widget still shows that text.
   uint64_t version() const { return version_; }
 
  private:
+  static inline uint64_t versions_ = 0;
   std::string text_;
   uint64_t version_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -461,4 +462,28 @@ TEST(DestroyQueueTest, EntriesOfObjectsAlreadyGoneComeToNothing) {
   e.RunSeconds(1.f, 1.f / 60.f);
   EXPECT_NE(e.Find("fresh"), nullptr);
 }
+}  // namespace
+
+namespace {
+
+// Captions that remember their last write trust a widget's version to name
+// one content: a version is never reused, by the same text or another.
+TEST(TextVersionTest, EveryContentChangeGetsAVersionNoOtherTextHas) {
+  Text a, b;
+  EXPECT_EQ(a.version(), 0u);
+  a.SetText("one");
+  const uint64_t first = a.version();
+  a.SetText("one");  // unchanged: the same version
+  EXPECT_EQ(a.version(), first);
+  b.SetText("one");
+  EXPECT_NE(b.version(), first);
+  a.SetText("two");
+  a.SetText("one");  // back to an earlier text: still a new version
+  EXPECT_GT(a.version(), b.version());
+  auto c = std::make_unique<Text>();
+  c->SetText("three");
+  EXPECT_NE(c->version(), a.version());
+  EXPECT_NE(c->version(), b.version());
+}
+
 }  // namespace
