@@ -33,49 +33,81 @@ void MultiDPS::Close() {
 }
 
 void MultiDPS::Update() {
+  using battlememo::Bits;
   const int c = curmob;
   const int level = MobController::lvlmob[c];
   const int milestone = spawnenemy::multilvl[c];
-  const int language = lang::Current();
+  const int language = battlememo::Language();
+  const uint64_t langKey = Bits(language);
+  const uint64_t culture = battlememo::Culture();
   namespace t = partytext::info;
+  // Number texts as StrScript::StringTransformation writes them: empty for zero.
+  auto number = [](std::string& s, double v) { StrScript::AppendNumber(s, v, false); };
 
   if (language >= 0) {
-    SetText(textbutton, Pick(t::kClose, language));
+    captions_.close.Show(textbutton, t::kClose[static_cast<size_t>(language)]);
     for (int i = 0; i < static_cast<int>(strtitle.size()) && i < kPartySlots; ++i)
-      SetText(strtitle[static_cast<size_t>(i)], t::Name(i, language));
+      captions_.names[static_cast<size_t>(i)].Show(strtitle[static_cast<size_t>(i)], {langKey},
+                                                   [&](std::string& s) { s += t::Name(i, language); });
   }
   HealthEnergyBar::_currentLvl = static_cast<float>(level);
   HealthEnergyBar::maxLvl = static_cast<float>(milestone);
 
   if (language >= 0) {
-    const std::string lv = std::to_string(level);
-    const std::string ms = std::to_string(milestone);
-    SetText(lvltext, Pick(t::kLevelOf, language) + lv + "/" + ms);
-    SetText(lvl, Pick(t::kLevelLine, language) + lv);
-    SetText(whennext, "X" + plat::Culture::Format(spawnenemy::multdps, "#.##") + Pick(t::kDamageAt, language) + ms +
-                          Pick(t::kLevelWord, language));
-    SetText(curlvl, Pick(t::kCurrentLevel, language) + lv);
-    StrScript::StringTransformation(Pick(t::kUpgradeCost, language), upgradecost, spawnenemy::needcoins[c]);
+    const auto li = static_cast<size_t>(language);
+    captions_.levelOf.Show(lvltext, {Bits(level), Bits(milestone), langKey}, [&](std::string& s) {
+      s += t::kLevelOf[li];
+      s += std::to_string(level);
+      s += '/';
+      s += std::to_string(milestone);
+    });
+    captions_.levelLine.Show(lvl, {Bits(level), langKey}, [&](std::string& s) {
+      s += t::kLevelLine[li];
+      s += std::to_string(level);
+    });
+    const float multiplier = spawnenemy::multdps;
+    captions_.milestone.Show(whennext, {Bits(multiplier), Bits(milestone), langKey, culture}, [&](std::string& s) {
+      s += 'X';
+      s += plat::Culture::Format(multiplier, "#.##");
+      s += t::kDamageAt[li];
+      s += std::to_string(milestone);
+      s += t::kLevelWord[li];
+    });
+    captions_.currentLevel.Show(curlvl, {Bits(level), langKey}, [&](std::string& s) {
+      s += t::kCurrentLevel[li];
+      s += std::to_string(level);
+    });
+    const double price = spawnenemy::needcoins[c];
+    captions_.upgradeCost.Show(upgradecost, {Bits(price), langKey, culture}, [&](std::string& s) {
+      s += t::kUpgradeCost[li];
+      number(s, price);
+    });
   }
 
   if (Avatar && static_cast<size_t>(c) < avatarmob.size()) Avatar->sprite = avatarmob[static_cast<size_t>(c)];
   if (title && static_cast<size_t>(c) < strtitle.size() && strtitle[static_cast<size_t>(c)])
     SetText(title, strtitle[static_cast<size_t>(c)]->text());
-  StrScript::StringTransformation(curlvl2, level);
-  StrScript::StringTransformation(curlvl3, level);
+  captions_.level2.Show(curlvl2, {Bits(level), culture}, [&](std::string& s) { number(s, level); });
+  captions_.level3.Show(curlvl3, {Bits(level), culture}, [&](std::string& s) { number(s, level); });
 
   if (language < 0) return;
-  if (MobController::AddLevels(level, 1) != milestone) {
-    StrScript::StringTransformation(Pick(t::kNextLevel, language), nextupgrade, MobController::plusdps[c],
-                                    Pick(t::kDpsSuffix, language));
-  } else {
-    double gain = MobController::powermob[c] * 0.5 * static_cast<double>(spawnenemy::multdps - 1.0f);
-    StrScript::StringTransformation(Pick(t::kNextLevel, language), nextupgrade, gain,
-                                    Pick(t::kDamageSuffix, language));
-  }
-  if (spawnenemy::activemob[c])
-    StrScript::StringTransformation(Pick(t::kCurrentDamage, language), dps,
-                                    MobController::powermob[c] / MobController::coolDown[1]);
-  else
-    SetText(dps, Pick(t::kNoDamage, language));
+  const auto li = static_cast<size_t>(language);
+  const bool atMilestone = MobController::AddLevels(level, 1) == milestone;
+  const double gain = atMilestone ? MobController::powermob[c] * 0.5 * static_cast<double>(spawnenemy::multdps - 1.0f)
+                                  : MobController::plusdps[c];
+  captions_.nextGain.Show(nextupgrade, {Bits(gain), Bits(atMilestone), langKey, culture}, [&](std::string& s) {
+    s += t::kNextLevel[li];
+    number(s, gain);
+    s += (atMilestone ? t::kDamageSuffix : t::kDpsSuffix)[li];
+  });
+  const bool summoned = spawnenemy::activemob[c];
+  const double damage = summoned ? MobController::powermob[c] / MobController::coolDown[1] : 0.0;
+  captions_.damage.Show(dps, {Bits(damage), Bits(summoned), langKey, culture}, [&](std::string& s) {
+    if (summoned) {
+      s += t::kCurrentDamage[li];
+      number(s, damage);
+    } else {
+      s += t::kNoDamage[li];
+    }
+  });
 }

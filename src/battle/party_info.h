@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/caption_memo.h"
 #include "platform/engine.h"
 
 namespace plat {
@@ -43,4 +44,18 @@ class MultiDPS : public plat::Component {
   void InfoHero(int m);
   void Close();
   void Update() override;
+
+ private:
+  // The panel's captions, each with what it was made from.
+  struct InfoCaptions {
+    battlememo::FixedCaption close;
+    std::array<battlememo::CaptionMemo<1>, 19> names;
+    battlememo::CaptionMemo<3> levelOf;
+    battlememo::CaptionMemo<2> levelLine, currentLevel;
+    battlememo::CaptionMemo<4> milestone;
+    battlememo::CaptionMemo<3> upgradeCost;
+    battlememo::CaptionMemo<2> level2, level3;
+    battlememo::CaptionMemo<4> nextGain, damage;
+  };
+  InfoCaptions captions_;
 };

@@ -169,6 +169,38 @@ TEST_F(RememberedCaptions, PowerChangedOutsideTheUnitsReachesTheTotalsAtOnce) {
   EXPECT_DOUBLE_EQ(MobController::dpsnew, 5);
 }
 
+TEST_F(RememberedCaptions, TheMemberPanelFollowsCultureMemberAndWritesFromElsewhere) {
+  LaunchSteadyGame();
+  ASSERT_TRUE(engine.Click("PartyInfo0"));
+  Frames(1);
+  EXPECT_EQ(TextOf("MemberInfoCost"), "<color=white>Upgrade cost:</color> 1.2K");
+  EXPECT_EQ(TextOf("MemberInfoDamage"), "<color=white>Current Damage:</color> 1.3K");
+  const std::vector<std::string> names = {"MemberInfoTitle",     "MemberInfoLevelOf", "MemberInfoMilestone",
+                                          "MemberInfoNextLevel", "MemberInfoDamage",  "MemberInfoCost",
+                                          "MemberInfoLevel",     "MemberInfoLevelBig", "MemberInfoName3"};
+  const std::vector<std::string> leader = TextsOf(names);
+
+  plat::Os::SetCultureOverride("ru-RU");
+  Frames(1);
+  EXPECT_EQ(TextOf("MemberInfoCost"), "<color=white>Upgrade cost:</color> 1,2K");
+  EXPECT_EQ(TextOf("MemberInfoDamage"), "<color=white>Current Damage:</color> 1,3K");
+  plat::Os::SetCultureOverride("en-US");
+
+  ASSERT_TRUE(engine.Click("PartyInfo2"));
+  Frames(1);
+  EXPECT_EQ(TextOf("MemberInfoTitle"), "Knights Tomi");
+  EXPECT_EQ(TextOf("MemberInfoDamage"), "<color=white>Current Damage:</color> <color=yellow>0</color> ");
+  ASSERT_TRUE(engine.Click("PartyInfo0"));
+  Frames(1);
+  EXPECT_EQ(TextsOf(names), leader);
+
+  for (const auto& n : names) {
+    TextNamed(n)->SetText("written over");
+    Frames(1);
+    EXPECT_EQ(TextOf(n), leader[&n - names.data()]) << n;
+  }
+}
+
 // The boss's clock is kept by the value in tenths: every float of one key
 // must show one text, in a point and in a comma culture, at the rounding
 // boundaries above all.
