@@ -47,23 +47,9 @@ inline uint64_t TenthsKey(float v) {
 // What number texts are written in: it changes with every culture override.
 inline uint64_t Culture() { return static_cast<uint64_t>(plat::Os::CultureGeneration()); }
 
-// lang::Current(), which searches the code table on every call, remembered
-// with the code text it was found for.
-inline int Language() {
-  struct Found {
-    std::string code;
-    int index = -1;
-    bool ready = false;
-  };
-  thread_local Found found;
-  const std::string& code = SettingOpen::language;
-  if (!found.ready || code != found.code) {
-    found.index = lang::Current();
-    found.code = code;
-    found.ready = true;
-  }
-  return found.index;
-}
+// The language index captions are picked by (lang::Current() remembers it
+// per setting).
+inline int Language() { return lang::Current(); }
 
 // The null-safe compare-and-set of a caption.
 inline void Put(plat::Text* t, std::string_view s) {
