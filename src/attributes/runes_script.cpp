@@ -185,8 +185,8 @@ void RunesScript::WriteNodeTexts(int n, int language) {
   const int32_t next = nextlvl[static_cast<size_t>(n)];
 
   // The node, the language and the numbers are all the two texts depend on.
-  using screens::Word;
-  SetText(needpointtext, priceText_.Get({Word(n), l, Word(level), Word(price)}, [&](std::string& out) {
+  using screens::Bits;
+  SetText(needpointtext, priceText_.Get({Bits(n), l, Bits(level), Bits(price)}, [&](std::string& out) {
     if (atCap) {
       out = nodetext::kMaxLevel[l];
     } else {
@@ -196,7 +196,7 @@ void RunesScript::WriteNodeTexts(int n, int language) {
     }
   }));
 
-  SetText(textrune, runeText_.Get({Word(n), l, Word(level), Word(next)}, [&](std::string& text) {
+  SetText(textrune, runeText_.Get({Bits(n), l, Bits(level), Bits(next)}, [&](std::string& text) {
     text = atCap ? AtCap(n, language, CapPiece::kHead, row.head) : row.head;
     Append(text, level);
     text += '/';
@@ -236,7 +236,7 @@ void RunesScript::Update() {
     GameGPS::SetInt(keys[i].price, needpoint[i]);
     if (auto* t = lvltext[i].get()) {
       const int32_t level = lvl[i];
-      SetText(t, levelTexts_[i].Get({screens::Word(level)}, [&](std::string& s) { Append(s, level); }));
+      SetText(t, levelTexts_[i].Get({screens::Bits(level)}, [&](std::string& s) { Append(s, level); }));
     }
     nextlvl[i] = static_cast<int32_t>(static_cast<uint32_t>(lvl[i]) + 1u);
   }
@@ -244,7 +244,7 @@ void RunesScript::Update() {
   if (language >= 0) {
     const auto l = static_cast<size_t>(language);
     const int32_t points = point;
-    SetText(countpoint, pointsText_.Get({l, screens::Word(points)}, [&](std::string& s) {
+    SetText(countpoint, pointsText_.Get({l, screens::Bits(points)}, [&](std::string& s) {
       s = nodetext::kPoints[l];
       Append(s, points);
     }));

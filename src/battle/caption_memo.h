@@ -11,7 +11,6 @@
 // every change of content, whoever makes it). Otherwise the text goes
 // through the widget's compare-and-set as before.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -21,15 +20,11 @@
 #include "platform/os.h"
 #include "platform/ui.h"
 #include "text/language.h"
+#include "text/ui_kit.h"
 
 namespace battlememo {
 
-// Inputs of a caption, as 64-bit words.
-inline uint64_t Bits(double v) { return std::bit_cast<uint64_t>(v); }
-inline uint64_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
-inline uint64_t Bits(int64_t v) { return static_cast<uint64_t>(v); }
-inline uint64_t Bits(int32_t v) { return static_cast<uint64_t>(static_cast<int64_t>(v)); }
-inline uint64_t Bits(bool v) { return v ? 1u : 0u; }
+using uikit::Bits;
 
 // What plat::Culture::Format(v, "#.#") of a float depends on. From 1 to
 // 1000: the value in tenths, rounded with halves away from zero, and its
@@ -52,9 +47,8 @@ inline uint64_t Culture() { return static_cast<uint64_t>(plat::Os::CultureGenera
 inline int Language() { return lang::Current(); }
 
 // The null-safe compare-and-set of a caption.
-inline void Put(plat::Text* t, std::string_view s) {
-  if (t && t->text() != s) t->SetText(std::string(s));
-}
+using uikit::SetText;
+inline void Put(plat::Text* t, std::string_view s) { SetText(t, s); }
 
 // Which widget content a text was last seen in.
 class Seen {

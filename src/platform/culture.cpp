@@ -206,17 +206,6 @@ bool IntegerDigits(double a, int digits, char* out, int& n, int& exponent) {
 // The 15 (or `digits`) significant decimal digits of a finite |v| > 0, and
 // its decimal exponent.
 int SignificantDigits(double v, int digits, char* out, int& exponent) {
-  char buf[64];
-  // The shortest text that reads back as v is far cheaper to make than a
-  // correctly rounded one. It lies inside v's rounding interval, and no
-  // rounding boundary of the `digits`-digit grid (a number of digits + 1
-  // digits ending in 5) lies between it and v: such a boundary would be a
-  // shorter text, or one as short and nearer to v, and the shortest text is
-  // the nearest of the shortest. So rounding its digits gives v's rounding,
-  // except when it is itself a boundary (v may be a tie, or just off one).
-  // A shorter shortest text is v's rounding only when the grid is coarse
-  // beside v's precision: at 16 and 17 digits it is not. Subnormals carry
-  // fewer bits. Both take the long way.
   const double a = std::fabs(v);
   int n = 0;
   int e = 0;
@@ -224,21 +213,35 @@ int SignificantDigits(double v, int digits, char* out, int& exponent) {
     exponent = e;
     return n;
   }
-  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
-  const char* p = buf;
-  for (; p < r.ptr && *p != 'e'; ++p)
-    if (*p != '.') buf[n++] = *p;  // compacts the digits in place, behind the reader
-  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, e);
-  const bool boundary = n == digits + 1 && buf[digits] == '5';
-  if (boundary || digits > 15 || !std::isnormal(v)) {
-    r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
-    n = 0;
-    for (p = buf; p < r.ptr && *p != 'e'; ++p)
-      if (*p != '.') out[n++] = *p;
+  char buf[64];
+  // The digits of the scientific text in buf, compacted into `to` (which may
+  // be buf: the writer stays behind the reader), and its exponent into e.
+  const auto read = [&](char* to, std::to_chars_result r) {
+    int k = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+      if (*p != '.') to[k++] = *p;
     std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, e);
+    return k;
+  };
+  const auto precise = [&] {
+    n = read(out, std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1));
     exponent = e;
     return n;
-  }
+  };
+  // The shortest text that reads back as v is far cheaper to make than a
+  // correctly rounded one. A shorter one is v's rounding only when the grid
+  // is coarse beside v's precision: at 16 and 17 digits it is not.
+  // Subnormals carry fewer bits. Both take the precise route.
+  if (digits > 15 || !std::isnormal(v)) return precise();
+  // The shortest text lies inside v's rounding interval, and no rounding
+  // boundary of the `digits`-digit grid (a number of digits + 1 digits
+  // ending in 5) lies between it and v: such a boundary would be a shorter
+  // text, or one as short and nearer to v, and the shortest text is the
+  // nearest of the shortest. So rounding its digits gives v's rounding,
+  // except when it is itself a boundary (v may be a tie, or just off one).
+  n = read(buf, std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific));
+  if (n == digits + 1 && buf[digits] == '5') return precise();
   if (n > digits) {
     const bool up = buf[digits] >= '5';
     n = digits;

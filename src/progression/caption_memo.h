@@ -12,11 +12,9 @@
 //
 // A builder must depend on nothing but the inputs given: numbers formatted
 // in the current culture, texts picked by the language index.
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "platform/os.h"
 #include "platform/ui.h"
@@ -24,20 +22,7 @@
 
 namespace progress {
 
-// The exact bits of a number, as a memo input (0.0 and -0.0 differ, as their
-// texts may).
-template <typename T>
-uint64_t Bits(T v) {
-  static_assert(std::is_arithmetic_v<T>);
-  if constexpr (std::is_same_v<T, double>)
-    return std::bit_cast<uint64_t>(v);
-  else if constexpr (std::is_same_v<T, float>)
-    return std::bit_cast<uint32_t>(v);
-  else if constexpr (std::is_same_v<T, bool>)
-    return v ? 1 : 0;
-  else
-    return static_cast<uint64_t>(static_cast<int64_t>(v));
-}
+using uikit::Bits;
 
 class CaptionMemo {
  public:

@@ -2,24 +2,17 @@
 // Caption writes for screens that rewrite their texts every frame: a text
 // that already reads the same is left alone, so an unchanged caption costs
 // a comparison, no copy, and keeps its rendered texture.
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "platform/engine.h"
-#include "platform/same_text.h"
 #include "platform/ui.h"
 #include "text/language.h"
 #include "text/ui_kit.h"
 
 namespace screens {
 
-using plat::SameText;
-
-inline void WriteCaption(plat::Text* t, std::string_view s) {
-  if (t && !SameText(t->text(), s)) t->SetText(std::string(s));
-}
+inline void WriteCaption(plat::Text* t, std::string_view s) { uikit::SetText(t, s); }
 inline void WriteCaption(const plat::Ref<plat::Text>& t, std::string_view s) { WriteCaption(t.get(), s); }
 
 // Writes the current language's text; an unset code writes nothing.

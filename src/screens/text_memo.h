@@ -6,12 +6,12 @@
 // frame with the kept text (its compare leaves an equal text alone), so a
 // text someone else changed is put back as before.
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "platform/os.h"
+#include "text/ui_kit.h"
 
 namespace screens {
 
@@ -42,11 +42,6 @@ class TextMemo {
   std::string text_;
 };
 
-// Inputs as words: numbers by their bits (so -0 and 0, or two NaNs, are
-// told apart exactly as the formatter could), whole numbers as they are.
-inline uint64_t Word(double v) { return std::bit_cast<uint64_t>(v); }
-inline uint64_t Word(float v) { return std::bit_cast<uint32_t>(v); }
-inline uint64_t Word(int64_t v) { return static_cast<uint64_t>(v); }
-inline uint64_t Word(int32_t v) { return static_cast<uint64_t>(static_cast<int64_t>(v)); }
+using uikit::Bits;
 
 }  // namespace screens

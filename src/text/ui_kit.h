@@ -1,10 +1,14 @@
 #pragma once
 // Small builders for the panels this folder and the loading screens lay out
 // on the 1080 x 2400 canvas. Boxes are relative to the parent's top-left.
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine.h"
+#include "platform/same_text.h"
 #include "platform/ui.h"
 
 namespace uikit {
@@ -31,9 +35,24 @@ plat::Button* TextButton(plat::Scene& s, const std::string& name, plat::GameObje
 // Null-safe writes panels make every frame; unchanged values touch nothing
 // (a text or an activity that is already so stays as it is).
 inline void SetText(plat::Text* t, std::string_view s) {
-  if (t && t->text() != s) t->SetText(std::string(s));
+  if (t && !plat::SameText(t->text(), s)) t->SetText(std::string(s));
 }
 inline void SetText(const plat::Ref<plat::Text>& t, std::string_view s) { SetText(t.get(), s); }
+
+// A number as an input of a remembered caption: its exact bits (0.0 and
+// -0.0 differ, as their texts may).
+template <typename T>
+uint64_t Bits(T v) {
+  static_assert(std::is_arithmetic_v<T>);
+  if constexpr (std::is_same_v<T, double>)
+    return std::bit_cast<uint64_t>(v);
+  else if constexpr (std::is_same_v<T, float>)
+    return std::bit_cast<uint32_t>(v);
+  else if constexpr (std::is_same_v<T, bool>)
+    return v ? 1 : 0;
+  else
+    return static_cast<uint64_t>(static_cast<int64_t>(v));
+}
 inline void SetShown(plat::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
