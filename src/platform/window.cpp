@@ -1,11 +1,14 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/app.h"
 #include "platform/engine.h"
@@ -13,12 +16,57 @@
 #include "platform/log.h"
 #include "platform/render.h"
 #include "platform/time.h"
+#include "platform/types.h"
 
 namespace plat {
 
 namespace {
+// Of the usable area, this share is left free on each side.
+constexpr double kWindowMarginShare = 0.05;
+}  // namespace
+
+WindowRect FitWindow(const WindowRect& usable) {
+  if (usable.w <= 0 || usable.h <= 0) return {usable.x, usable.y, kFallbackWindowWidth, kFallbackWindowHeight};
+  const double roomW = std::floor(usable.w * (1 - 2 * kWindowMarginShare));
+  const double roomH = std::floor(usable.h * (1 - 2 * kWindowMarginShare));
+  const double cw = kCanvasWidth, ch = kCanvasHeight;
+  double h = std::min(roomH, std::floor(roomW * ch / cw));
+  double w = std::min(roomW, std::round(h * cw / ch));
+  WindowRect r;
+  r.w = std::max(1, static_cast<int>(w));
+  r.h = std::max(1, static_cast<int>(h));
+  r.x = usable.x + (usable.w - r.w) / 2;
+  r.y = usable.y + (usable.h - r.h) / 2;
+  return r;
+}
+
+namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
+
+// Milliseconds since this process started (the kernel's start time, to its
+// clock tick), or -1 when the system does not say.
+double MillisSinceLaunch() {
+  std::FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return -1;
+  char buf[1024];
+  size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  buf[n] = 0;
+  // The name in parentheses may hold spaces; the fields after it do not.
+  const char* p = std::strrchr(buf, ')');
+  if (!p) return -1;
+  unsigned long long start = 0;
+  // Field 22 (start time) is the 20th after the name.
+  if (std::sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                  &start) != 1)
+    return -1;
+  long ticks = sysconf(_SC_CLK_TCK);
+  timespec now{};
+  if (ticks <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+  return nowMs - static_cast<double>(start) * 1000.0 / static_cast<double>(ticks);
+}
 constexpr int kDefaultFrameRate = 60;
 
 bool IsScreenless(const char* driver) {
@@ -79,8 +127,8 @@ class WindowLoop {
   int Run() {
     if (int rc = StartScreen()) return rc;
     videoStarted_ = true;
-    int w = std::max(1, opts_.width), h = std::max(1, opts_.height);
-    window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    WindowRect place = Placement();
+    window_ = SDL_CreateWindow(opts_.title.c_str(), place.x, place.y, place.w, place.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) return NoDisplay("window");
     vsync_ = Time::vSyncCount > 0;
@@ -103,17 +151,13 @@ class WindowLoop {
         return 0;
       }
       if (engine.quitting()) break;
-      if (paused_) {
-        // A minimised game does not run, as on a phone in the background.
-        SDL_WaitEventTimeout(nullptr, 100);
-        last = SDL_GetPerformanceCounter();
-        continue;
-      }
       float dt = static_cast<float>(static_cast<double>(now - last) / freq);
       last = now;
       engine.Frame(std::clamp(dt, 1e-4f, kMaxFrameSeconds));
       if (engine.quitting()) break;
-      Present();
+      // Out of sight only the drawing stops; the limiter keeps the frames
+      // at their rate.
+      if (!OutOfSight()) Present();
       nextFrame = Limit(start, freq, nextFrame);
     }
     Finish();
@@ -121,6 +165,31 @@ class WindowLoop {
   }
 
  private:
+  // Explicit sizes open centred on the first display; else the window fits
+  // that display's usable area.
+  WindowRect Placement() const {
+    if (opts_.width > 0 && opts_.height > 0) {
+      return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), opts_.width,
+              opts_.height};
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+      Log::Warning(std::string("window: the display's usable area is unknown (") + SDL_GetError() +
+                   "); opening at the default size");
+      return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+              kFallbackWindowWidth, kFallbackWindowHeight};
+    }
+    return FitWindow({usable.x, usable.y, usable.w, usable.h});
+  }
+
+  // Minimised or hidden: the game plays on but is told, so it saves as a
+  // game sent to the background does. The window's flags follow its events.
+  bool OutOfSight() {
+    bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    if (hidden != paused_) Engine::Get().NotifyPause(paused_ = hidden);
+    return hidden;
+  }
+
   // False when the window was closed.
   bool PollEvents() {
     Engine& engine = Engine::Get();
@@ -165,13 +234,6 @@ class WindowLoop {
   void OnWindowEvent(Uint8 ev) {
     Engine& engine = Engine::Get();
     switch (ev) {
-      case SDL_WINDOWEVENT_MINIMIZED:
-        if (!paused_) engine.NotifyPause(paused_ = true);
-        break;
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_SHOWN:
-        if (paused_) engine.NotifyPause(paused_ = false);
-        break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         if (focused_) engine.NotifyFocus(focused_ = false);
         break;
@@ -203,6 +265,11 @@ class WindowLoop {
     OutputSize(&w, &h);
     renderer_->Draw(w, h);
     SDL_RenderPresent(sdlRenderer_);
+    if (!shown_) {
+      shown_ = true;
+      double ms = MillisSinceLaunch();
+      if (ms >= 0) Log::Info("window: first frame on screen " + std::to_string(std::lround(ms)) + " ms after launch");
+    }
   }
 
   // Sleeps until the next frame is due; returns when that is. A late frame
@@ -238,6 +305,7 @@ class WindowLoop {
   bool vsync_ = false;
   bool paused_ = false;
   bool focused_ = true;
+  bool shown_ = false;
 };
 
 }  // namespace

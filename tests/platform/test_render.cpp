@@ -375,9 +375,45 @@ TEST_F(RenderTest, WindowRunsFramesUntilItsTimeLimitThenQuits) {
   EXPECT_EQ(probe->quits, 1);
   SDL_Surface* png = IMG_Load(path.c_str());
   ASSERT_NE(png, nullptr);
-  EXPECT_EQ(png->w, 450);
+  // The window opened fitted to the (dummy) display.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Rect usable;
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  WindowRect fit = FitWindow({usable.x, usable.y, usable.w, usable.h});
+  EXPECT_EQ(png->w, fit.w);
+  EXPECT_EQ(png->h, fit.h);
   SDL_FreeSurface(png);
   std::remove(path.c_str());
+}
+
+TEST(Window, OpensAtTheLargestPortraitSizeThatFitsTheUsableArea) {
+  struct Case {
+    const char* what;
+    WindowRect usable, want;
+  };
+  const Case cases[] = {
+      // A laptop screen less its panel: the height decides.
+      {"1600x900 less a 40 px panel", {0, 0, 1600, 860}, {626, 43, 348, 774}},
+      {"full HD less a panel at the top", {0, 32, 1920, 1048}, {748, 84, 424, 943}},
+      {"4K", {0, 0, 3840, 2160}, {1482, 108, 875, 1944}},
+      // A narrow portrait screen: the width decides.
+      {"narrow portrait", {0, 0, 400, 1600}, {20, 400, 360, 800}},
+      {"second display to the right", {1920, 0, 1280, 1024}, {2353, 51, 414, 921}},
+      {"tiny", {0, 0, 20, 20}, {6, 1, 8, 18}},
+      {"unknown area", {0, 0, 0, 0}, {0, 0, kFallbackWindowWidth, kFallbackWindowHeight}},
+  };
+  for (const Case& c : cases) {
+    WindowRect got = FitWindow(c.usable);
+    EXPECT_EQ(got, c.want) << c.what << ": got " << got.x << "," << got.y << " " << got.w << "x" << got.h;
+    if (c.usable.w <= 0) continue;
+    // Inside the area with room on every side, in the canvas's shape.
+    EXPECT_GT(got.x, c.usable.x) << c.what;
+    EXPECT_GT(got.y, c.usable.y) << c.what;
+    EXPECT_LT(got.x + got.w, c.usable.x + c.usable.w) << c.what;
+    EXPECT_LT(got.y + got.h, c.usable.y + c.usable.h) << c.what;
+    EXPECT_NEAR(static_cast<double>(got.w) / got.h, kCanvasWidth / kCanvasHeight, 1.0 / got.h) << c.what;
+  }
 }
 
 TEST(Window, WithoutADisplayItPointsToTheHeadlessRun) {
