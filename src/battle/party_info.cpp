@@ -90,7 +90,6 @@ void MultiDPS::Update() {
   captions_.level2.Show(curlvl2, {Bits(level), culture}, [&](std::string& s) { number(s, level); });
   captions_.level3.Show(curlvl3, {Bits(level), culture}, [&](std::string& s) { number(s, level); });
 
-  if (language < 0) return;
   const auto li = static_cast<size_t>(language);
   const bool atMilestone = MobController::AddLevels(level, 1) == milestone;
   const double gain = atMilestone ? MobController::powermob[c] * 0.5 * static_cast<double>(spawnenemy::multdps - 1.0f)

@@ -30,8 +30,9 @@ constexpr Caption kLoading{"Загрузка...", "Loading..."};
 constexpr Caption kPreparing{"Подготовка сцены...", "Preparing the scene..."};
 
 const std::string_view* Pick(const Caption& c) {
-  if (SettingOpen::language == "ru") return &c.ru;
-  if (SettingOpen::language == "en") return &c.en;
+  // English also for a device in none of the seven languages.
+  if (lang::Current() == lang::kRu) return &c.ru;
+  if (lang::Current() == lang::kEn) return &c.en;
   return nullptr;
 }
 
@@ -48,7 +49,7 @@ void Fill(const plat::Ref<plat::Image>& img, float f) {
 }  // namespace
 
 void InternetAccess::Awake() {
-  if (lang::Current() < 0) lang::ApplyFullMap();
+  if (!lang::Chosen()) lang::ApplyFullMap();
 }
 
 void InternetAccess::Start() {

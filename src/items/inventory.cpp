@@ -22,11 +22,12 @@ constexpr lang::Texts kSortText = {"Сортировать", "Sort", "정렬", "
 constexpr lang::Texts kExitText = {"Закрывать", "Close", "닫기", "近い", "關閉", "cerrar", "Schließen"};
 constexpr lang::Texts kTitleText = {"Инвентарь", "Inventory", "가방", "在庫", "存貨", "Inventario", "Inventar"};
 constexpr lang::Texts kReceivedText = {"Получать:", "Get:", "획득:", "得る:", "得到:", "Conseguir:", "Erhalten:"};
+// The grid cash caption, followed by the amount.
+constexpr lang::Texts kMoneyText = {"Деньги: ", "Money: ", "돈: ", "お金: ", "金錢: ", "Dinero: ", "Geld: "};
 
-// The caption in language `code` (none while no language is picked); an
-// equal text is left as it is.
+// The caption in language `code`; an equal text is left as it is.
 void Caption(plat::Text* t, const lang::Texts& texts, int code) {
-  if (t && code >= 0) screens::WriteCaption(t, texts[static_cast<size_t>(code)]);
+  if (t) screens::WriteCaption(t, texts[static_cast<size_t>(code)]);
 }
 
 // The pop-up's colour and time arguments (they do not change what it shows).
@@ -160,7 +161,8 @@ void Inventory::AdjustMoney(int value) {
 }
 
 void Inventory::MoneyText(int value) {
-  if (textMoney) textMoney->SetText("Деньги: " + std::to_string(value));
+  moneyCode_ = lang::Current();
+  if (textMoney) textMoney->SetText(std::string(kMoneyText[static_cast<size_t>(moneyCode_)]) + std::to_string(value));
 }
 
 // ----------------------------------------------------------- per frame
@@ -171,6 +173,9 @@ void Inventory::Captions() {
   Caption(exittext, kExitText, code);
   Caption(titletext, kTitleText, code);
   Caption(receivedText, kReceivedText, code);
+  // The cash caption is written when the cash changes; a new language
+  // rewrites it too.
+  if (code != moneyCode_) MoneyText(Money);
 }
 
 void Inventory::LateUpdate() {

@@ -56,6 +56,7 @@ class Inventory : public plat::Component {
   plat::Ref<InventoryIcon> iconDrop;  // the icon the quantity dialog drops from
   bool isDrop = false;                // the quantity dialog is open
   bool isLock = false;                // the shop grid holds the pointer focus
+  int moneyCode_ = -1;                // the language the cash caption was written in
 
   // ---- item interface ----
   // Grants count units of an id: stacked, placed by first fit, or dropped

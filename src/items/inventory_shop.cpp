@@ -37,9 +37,9 @@ void InventoryShop::OnDestroy() {
 
 void InventoryShop::SetAboutDefault() {
   if (!aboutitem) return;
-  if (SettingOpen::language == "ru")
+  if (lang::Current() == lang::kRu)
     aboutitem->SetText("Нажмите на предмет для получения информации");
-  else if (SettingOpen::language == "en")
+  else if (lang::Current() == lang::kEn)
     aboutitem->SetText("Click on an item for information");
 }
 

@@ -71,7 +71,6 @@ void InventoryShop::Update() {
   if (!storeItem) return;
   const StoreItem& S = *storeItem;
   RefreshButtons(S);
-  if (code < 0) return;
   screens::WriteCaption(textaboutitem, S.InfoFor(code));
   if (priceDrop) {
     const double strength = S.strength, sell = S.sell;
@@ -163,7 +162,7 @@ void InventoryShop::OpenSellAll() {
 
 void InventoryShop::AboutItem(EquipSlot slot) {
   if (!currentStore || !aboutitem) return;
-  const bool ru = SettingOpen::language == "ru", en = SettingOpen::language == "en";
+  const bool ru = lang::Current() == lang::kRu, en = lang::Current() == lang::kEn;
   if (!ru && !en) return;
   for (const StoreItem& e : currentStore->items) {
     if (!e.isequip || !e.Slots()[static_cast<size_t>(slot)]) continue;

@@ -9,9 +9,14 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "text/language.h"
 #include "text/ui_kit.h"
 
 namespace {
+
+// The trade dialog's quantity caption, followed by the quantity.
+constexpr lang::Texts kQuantityText = {"Количество: ", "Quantity: ", "수량: ", "数量: ", "數量: ", "Cantidad: ",
+                                       "Menge: "};
 
 using uikit::Enable;
 using uikit::SetShown;
@@ -132,7 +137,7 @@ void InventoryShop::ShopStart(InventoryIcon* ico) {
   if (textDrop) {
     textDrop->gameObject()->SetActive(true);
     // The game shows the first quantity whatever the slider says.
-    textDrop->SetText("Количество: 1");
+    textDrop->SetText(std::string(lang::Text(kQuantityText)) + "1");
   }
   SetShown(textDropInfo, false);
   isShop = true;

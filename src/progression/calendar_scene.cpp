@@ -50,7 +50,7 @@ void BuildCalendar(plat::Scene& s) {
   // Offline income.
   auto* offline = uikit::Dimmer(s, "OfflinePanel", root);
   auto* offlineWindow = uikit::Panel(s, "OfflineWindow", offline, {90, 800, 900, 640}, kWindowColor);
-  ts->Text = uikit::Label(s, "OfflineText", offlineWindow, {40, 40, 820, 360}, "", 40);
+  ts->Text = uikit::Label(s, "OfflineText", offlineWindow, {40, 40, 820, 360}, "Extra Work income while you were away", 40);
   auto* collect = uikit::TextButton(s, "OfflineCollectButton", offlineWindow, {250, 440, 400, 130}, "Collect", 46);
   collect->AddListener([ts] { ts->CollectGold(); });
   ts->Panel = offline;
@@ -59,7 +59,7 @@ void BuildCalendar(plat::Scene& s) {
   auto* calendar = uikit::Dimmer(s, "CalendarPanel", root);
   auto* window = uikit::Panel(s, "CalendarWindow", calendar, {60, 330, 960, 1500}, kWindowColor);
   uikit::Label(s, "CalendarTitle", window, {0, 20, 960, 90}, "Daily Reward", 56);
-  ts->RewardText = uikit::Label(s, "CalendarStreak", window, {0, 110, 960, 70}, "", 36);
+  ts->RewardText = uikit::Label(s, "CalendarStreak", window, {0, 110, 960, 70}, "Log in every day for a reward", 36);
   auto* grid = s.CreateUI("CalendarGrid", window);
   grid->SetBox(35, 200, 890, 780);
   for (int k = 0; k < TimeSystem::kDays; ++k) BuildDayCell(s, grid, ts, k);

@@ -102,7 +102,6 @@ void PassiveBonus::RefreshPanel() {
   }
   HealthEnergyBar::_currentPass = static_cast<float>(curlvl);
   HealthEnergyBar::maxPass = static_cast<float>(nextlvl);
-  if (li < 0) return;
 
   const auto l = static_cast<size_t>(li);
   plat::Text* rows[passivetext::kRows] = {golddrop, powernecr, speednecr, manarate, incomequest};

@@ -77,7 +77,6 @@ void PersInfo::Update() {
   levelText_.Show(charlevelinfo, progress::Bits(level), 0,
                   [level](std::string& s) { StrScript::AppendNumber(s, level, false); });
   const int li = lang::Current();
-  if (li < 0) return;
   const auto l = static_cast<size_t>(li);
   Write(textinfo, statText_[0], kLevel, l, level);
   Write(textinfo3, statText_[1], kAttack, l, power);

@@ -146,7 +146,6 @@ void Quests::LateUpdate() {
   const double coins = spawnboss::coins;
   for (int i = 0; i < kJobs; ++i) Enable(UpgButtons[At(i)], coins >= upgquest[At(i)]);
   const int li = lang::Current();
-  if (li < 0) return;
   for (int i = 0; i < kJobs; ++i) {
     const size_t j = At(i);
     ShowNumber(priceText_[j], buttonQuest[j], upgquest[j]);
@@ -181,7 +180,6 @@ void Quests::StripStep() {
 
 void Quests::Captions() {
   const int li = lang::Current();
-  if (li < 0) return;
   for (int i = 0; i < kJobs; ++i) nameText_[At(i)].Show(questText[At(i)], queststext::kNames[At(i)][At(li)]);
   titleText_.Show(title, queststext::kTitle[At(li)]);
 }

@@ -114,7 +114,6 @@ void PrestigePanel::OpenPrestigePanel() {
   if (stage >= need + 100) RunesScript::howmuchpoint = 3;
 
   const int code = lang::Current();
-  if (code < 0) return;
   SetText(yesbutt, kYes[code]);
   SetText(nobutt, kNo[code]);
   SetText(Title1, kTitle1[code]);
@@ -143,7 +142,6 @@ void PrestigePanel::OkButton() { SetShown(PanelDone, false); }
 void PrestigePanel::PrestigeDone() {
   SetShown(PanelDone, true);
   const int code = lang::Current();
-  if (code < 0) return;
   SetText(Title2, kTitle2[code]);
   SetText(PrestDoneText, std::string(kDone[0][code]) + std::to_string(doneRelics) + std::string(kDone[1][code]) +
                              std::to_string(donePoints) + std::string(kDone[2][code]));

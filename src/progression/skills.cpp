@@ -47,8 +47,7 @@ constexpr std::array<const char*, Skills::kSlots> kStrengthKeys = {"lightdps", "
 
 
 
-// The caption of the current language, or nullptr when the code is none of
-// the seven (the caller then writes nothing).
+// The caption of the current language (English while no language is picked).
 const std::string_view* Caption(const lang::Texts& t) { return lang::Pick(t); }
 
 // Shows the price `v` ("" for zero) on `t` through `memo`.

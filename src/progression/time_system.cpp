@@ -26,15 +26,15 @@
 
 namespace {
 
-// The calendar speaks Russian and English only; the "en" texts are Korean,
-// as the game shipped them. Other codes keep the scene's texts.
+// The calendar speaks Russian and English only (English also while no
+// language is picked); other codes keep the scene's texts.
 struct RuEn {
   std::string_view ru, en;
 };
 
 const std::string_view* Pick(const RuEn& t) {
-  if (SettingOpen::language == "ru") return &t.ru;
-  if (SettingOpen::language == "en") return &t.en;
+  if (lang::Current() == lang::kRu) return &t.ru;
+  if (lang::Current() == lang::kEn) return &t.en;
   return nullptr;
 }
 
@@ -52,35 +52,45 @@ struct Day {
 };
 
 constexpr std::array<Day, TimeSystem::kDays> kCalendar{{
-    {Reward::Gems, 25, 0, {}, {"25 кристаллов", "25 다이아"}, {"Получено 25 кристаллов", "25 다이아 획득"}, {}},
-    {Reward::Gold, 0, 1, {}, {}, {"Получено ", ""}, {" золота", " 골드획득"}},
-    {Reward::Potion, 0, 0, "greatbooknecr", {"Зелье", "포션"}, {"Получено великое магическое зелье", "고급 마법 포션 획득"}, {}},
-    {Reward::Points, 1, 0, {}, {"Очко", "포인트"}, {"Получено 1 очко характеристик", "1 특성 포인트 획득"}, {}},
-    {Reward::Relics, 50, 0, {}, {"50 магических камней", "50 마법사의 돌"}, {"Получено 50 магических камней", "50 마법사의 돌 획득"}, {}},
-    {Reward::Gold, 0, 2, {}, {}, {"Получено ", "획득 "}, {" золота", " 골드"}},
-    {Reward::Potion, 0, 0, "greatbookmobs", {"Зелье", "포션"}, {"Получено великое магическое зелье", "고급 마법 포션 획득"}, {}},
-    {Reward::Relics, 70, 0, {}, {"70 магических камней", "70 마법사의 돌"}, {"Получено 70 магических камней", "70 마법사의 돌 획득"}, {}},
-    {Reward::Gems, 35, 0, {}, {"35 кристаллов", "35 다이아"}, {"Получено 35 кристаллов", "35 다이아 획득"}, {}},
-    {Reward::Points, 2, 0, {}, {"2 очка", "2 포인트"}, {"Получено 2 очка характеристик", "2 특성 포인트 획득"}, {}},
-    {Reward::Gold, 0, 3, {}, {}, {"Получено ", "획득 "}, {" золота", " 골드"}},
-    {Reward::Gems, 40, 0, {}, {"40 кристаллов", "40 다이아"}, {"Получено 40 кристаллов", "40 다이아 획득"}, {}},
-    {Reward::Potion, 0, 0, "greatbooknecr", {"Зелье", "포션"}, {"Получено великое магическое зелье", "고급 마법 포션 획득"}, {}},
-    {Reward::Relics, 100, 0, {}, {"100 магических камней", "100 마법사의 돌"}, {"Получено 100 магических камней", "100 마법사의 돌 획득"}, {}},
+    {Reward::Gems, 25, 0, {}, {"25 кристаллов", "25 gems"}, {"Получено 25 кристаллов", "Got 25 gems"}, {}},
+    {Reward::Gold, 0, 1, {}, {}, {"Получено ", "Got "}, {" золота", " gold"}},
+    {Reward::Potion, 0, 0, "greatbooknecr", {"Зелье", "Potion"}, {"Получено великое магическое зелье", "Got a greater magic potion"}, {}},
+    {Reward::Points, 1, 0, {}, {"Очко", "1 point"}, {"Получено 1 очко характеристик", "Got 1 attribute point"}, {}},
+    {Reward::Relics, 50, 0, {}, {"50 магических камней", "50 magic stones"}, {"Получено 50 магических камней", "Got 50 magic stones"}, {}},
+    {Reward::Gold, 0, 2, {}, {}, {"Получено ", "Got "}, {" золота", " gold"}},
+    {Reward::Potion, 0, 0, "greatbookmobs", {"Зелье", "Potion"}, {"Получено великое магическое зелье", "Got a greater magic potion"}, {}},
+    {Reward::Relics, 70, 0, {}, {"70 магических камней", "70 magic stones"}, {"Получено 70 магических камней", "Got 70 magic stones"}, {}},
+    {Reward::Gems, 35, 0, {}, {"35 кристаллов", "35 gems"}, {"Получено 35 кристаллов", "Got 35 gems"}, {}},
+    {Reward::Points, 2, 0, {}, {"2 очка", "2 points"}, {"Получено 2 очка характеристик", "Got 2 attribute points"}, {}},
+    {Reward::Gold, 0, 3, {}, {}, {"Получено ", "Got "}, {" золота", " gold"}},
+    {Reward::Gems, 40, 0, {}, {"40 кристаллов", "40 gems"}, {"Получено 40 кристаллов", "Got 40 gems"}, {}},
+    {Reward::Potion, 0, 0, "greatbooknecr", {"Зелье", "Potion"}, {"Получено великое магическое зелье", "Got a greater magic potion"}, {}},
+    {Reward::Relics, 100, 0, {}, {"100 магических камней", "100 magic stones"}, {"Получено 100 магических камней", "Got 100 magic stones"}, {}},
 }};
 
 // Day 11's Russian floating text prints the plain number, not the suffixed one.
 constexpr int kPlainNumberDay = 11;
 
-constexpr RuEn kDayLabelSuffix{"-й день", " 일"};
-constexpr RuEn kStreakBefore{"<color=white>Вход в игру подряд:</color> ", "<color=white>게임 연속 접속:</color> "};
-constexpr RuEn kStreakAfter{"<color=white> -й день</color>", "<color=white> 일째</color>"};
-constexpr RuEn kClaim{"Получить", "받기"};
-constexpr RuEn kLeft{"<size=28>Осталось:\n</size>", "<size=28>남은시간:\n</size>"};
-constexpr RuEn kHours{"<size=28>ч.</size>", "<size=28>시.</size>"};
-constexpr RuEn kMinutes{"<size=28>мин.</size>", "<size=28>분.</size>"};
-constexpr RuEn kOfflineBefore{"Доход работ, пока вас не было:\n", "오프라인동안 N잡에서 벌어들인 수입:\n"};
-constexpr RuEn kOfflineAfter{" <color=yellow>золота</color>", " <color=yellow>골드</color>"};
-constexpr std::string_view kNetworkError = "<size=23>일시적 네트워크 오류</size>: \n";
+// A day's label is the prefix, the day's number and the suffix.
+constexpr RuEn kDayLabelPrefix{"", "Day "};
+constexpr RuEn kDayLabelSuffix{"-й день", ""};
+constexpr RuEn kStreakBefore{"<color=white>Вход в игру подряд:</color> ", "<color=white>Login streak: day</color> "};
+constexpr RuEn kStreakAfter{"<color=white> -й день</color>", ""};
+constexpr RuEn kClaim{"Получить", "Claim"};
+constexpr RuEn kLeft{"<size=28>Осталось:\n</size>", "<size=28>Next reward in:\n</size>"};
+constexpr RuEn kHours{"<size=28>ч.</size>", "<size=28>h </size>"};
+constexpr RuEn kMinutes{"<size=28>мин.</size>", "<size=28>min</size>"};
+constexpr RuEn kOfflineBefore{"Доход работ, пока вас не было:\n", "Extra Work income while you were away:\n"};
+constexpr RuEn kOfflineAfter{" <color=yellow>золота</color>", " <color=yellow>gold</color>"};
+constexpr lang::Texts kNetworkError = {
+    "<size=23>Временная ошибка сети</size>: \n",
+    "<size=23>Temporary network error</size>: \n",
+    "<size=23>일시적 네트워크 오류</size>: \n",
+    "<size=23>一時的なネットワークエラー</size>: \n",
+    "<size=23>暫時性網路錯誤</size>: \n",
+    "<size=23>Error de red temporal</size>: \n",
+    "<size=23>Vorübergehender Netzwerkfehler</size>: \n",
+};
 
 constexpr plat::Color kGemColor{0, 1, 1, 1};
 constexpr plat::Color kRewardColor{1, 235.f / 255.f, 4.f / 255.f, 1};
@@ -156,7 +166,13 @@ std::optional<int64_t> TimeSystem::ParseDate(std::string_view text) {
 
 // ---------------------------------------------------------------- lifecycle
 
-void TimeSystem::Awake() { lang::ApplyRussianOnlyMap(); }
+void TimeSystem::Awake() {
+  lang::ApplyRussianOnlyMap();
+  // The scene's texts are the English ones: the languages the calendar has
+  // no texts for show them.
+  for (int k = 0; k < kDays; ++k)
+    if (kCalendar[k].kind != Reward::Gold) SetText(texthow[k], kCalendar[k].caption.en);
+}
 
 void TimeSystem::Start() {
   SetShown(Panel, false);
@@ -184,12 +200,12 @@ void TimeSystem::LateUpdate() {
 }
 
 void TimeSystem::WriteDayCaptions() {
-  // The day labels ("1-й день" .. "14 일") of both languages, built once.
+  // The day labels ("1-й день" .. "Day 14") of both languages, built once.
   static const auto kLabels = [] {
     std::array<std::array<std::string, kDays>, 2> l;
     for (int k = 0; k < kDays; ++k) {
-      l[0][k] = std::to_string(k + 1) + std::string(kDayLabelSuffix.ru);
-      l[1][k] = std::to_string(k + 1) + std::string(kDayLabelSuffix.en);
+      l[0][k] = std::string(kDayLabelPrefix.ru) + std::to_string(k + 1) + std::string(kDayLabelSuffix.ru);
+      l[1][k] = std::string(kDayLabelPrefix.en) + std::to_string(k + 1) + std::string(kDayLabelSuffix.en);
     }
     return l;
   }();
@@ -220,7 +236,7 @@ plat::Routine TimeSystem::CheckOnline() {
   plat::Log::Info("time server date: " + text::Untrusted(r1.body));
   if (!r1.ok) {
     plat::Log::Warning("time server unreachable: " + text::Untrusted(r1.error));
-    SetText(Text, std::string(kNetworkError) + text::Untrusted(r1.error));
+    SetText(Text, std::string(lang::Text(kNetworkError)) + text::Untrusted(r1.error));
     co_return;
   }
   std::optional<int64_t> seconds = r2.ok ? ParseSeconds(r2.body) : std::nullopt;

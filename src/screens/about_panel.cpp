@@ -1,5 +1,7 @@
 #include "screens/about_panel.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "screens/captions.h"
@@ -120,6 +122,24 @@ void AboutPanel::Open(int page) {
 }
 
 const lang::Texts& AboutPageTitle(int page) { return kPages[page].title; }
+
+const lang::Texts& AboutEntryCaption(int page) {
+  // "? " before each page's title: the entry opens help about a feature,
+  // not the feature itself. Built in place, as the views point into it.
+  struct Captions {
+    std::array<std::array<std::string, lang::kCount>, std::size(kPages)> text;
+    std::array<lang::Texts, std::size(kPages)> views;
+    Captions() {
+      for (size_t p = 0; p < std::size(kPages); ++p)
+        for (size_t l = 0; l < lang::kCount; ++l) {
+          text[p][l] = "? " + std::string(kPages[p].title[l]);
+          views[p][l] = text[p][l];
+        }
+    }
+  };
+  static const Captions kCaptions;
+  return kCaptions.views[static_cast<size_t>(page)];
+}
 
 void AboutPanel::AboutTalent() { Open(kTalent); }
 void AboutPanel::AboutArtifacts() { Open(kArtifacts); }

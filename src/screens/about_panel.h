@@ -32,6 +32,8 @@ class AboutPanel : public plat::Component {
 
 // The four pages' titles, in the order of the page operations above.
 const lang::Texts& AboutPageTitle(int page);
+// The caption of the entry that opens a page: its title marked as help.
+const lang::Texts& AboutEntryCaption(int page);
 
 // The help dialog, active when the scene starts (its start hides it).
 AboutPanel* BuildAboutPanel(plat::Scene& scene);

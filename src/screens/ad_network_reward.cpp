@@ -57,6 +57,7 @@ void AdNetworkReward::Update() {
       default: break;
     }
   }
+  if (auto* b = VideoButton.get()) b->interactable = slot_.CurrentLoaded();
 }
 
 void AdNetworkReward::HandleUserEarnedReward() {
@@ -78,9 +79,9 @@ void AdNetworkReward::AfterAd() {
   if (ButtonOk) ButtonOk->SetActive(false);
   if (ButtonCanel) ButtonCanel->SetActive(false);
   if (TextAd) {
-    if (SettingOpen::language == "ru")
+    if (lang::Current() == lang::kRu)
       TextAd->SetText(std::string(adtext::kFixedRewardHeadRu) + "10" + std::string(adtext::kFixedRewardSuffixRu));
-    else if (SettingOpen::language == "en")
+    else if (lang::Current() == lang::kEn)
       TextAd->SetText(std::string(adtext::kFixedRewardHeadEn) + "10" + std::string(adtext::kFixedRewardSuffixEn));
   }
   if (PanelAd) PanelAd->SetActive(true);

@@ -10,6 +10,7 @@
 #include "screens/ad_slot.h"
 
 namespace plat {
+class Button;
 class Text;
 }
 
@@ -24,6 +25,9 @@ class AdNetworkReward : public plat::Component {
   plat::GameObject* ButtonOk = nullptr;
   plat::GameObject* ButtonCanel = nullptr;
   plat::GameObject* ButtonOk2 = nullptr;
+  // The button that asks for the video: it can be pressed only while a
+  // video is loaded, so a press never goes unanswered.
+  plat::Ref<plat::Button> VideoButton;
 
   void Awake() override;
   void Start() override;

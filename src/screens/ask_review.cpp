@@ -17,14 +17,14 @@ struct ReviewRow {
   ReviewTexts texts;
 };
 
-// The "en" row is Korean on purpose: it is what the "en" code has always shown.
 const ReviewRow kRows[] = {
     {"ru",
      {"Нет, спасибо", "Оцените нас!",
       "Вам нравится игра? \n Оставьте отзыв в магазине, это очень поможет нам сделать игру лучше!",
       "Оставить отзыв"}},
     {"en",
-     {"괜찮아요", "별점반!", "즐겁게 플레이하고 계시나요? \n 소중한 별점은 업데이트에 큰 힘이 됩니다!", "별점주기!"}},
+     {"No, thanks", "Rate us!", "Do you enjoy the game? \n Your rating in the store helps us make every update better!",
+      "Rate the game"}},
 };
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace screens {
 inline void WriteCaption(plat::Text* t, std::string_view s) { uikit::SetText(t, s); }
 inline void WriteCaption(const plat::Ref<plat::Text>& t, std::string_view s) { WriteCaption(t.get(), s); }
 
-// Writes the current language's text; an unset code writes nothing.
+// Writes the current language's text (English while no language is picked).
 inline void WritePicked(const plat::Ref<plat::Text>& t, const lang::Texts& texts) {
-  if (const std::string_view* s = lang::Pick(texts)) WriteCaption(t, *s);
+  WriteCaption(t, lang::Text(texts));
 }
 
 // A caption of the scene's own in seven languages, written every frame.

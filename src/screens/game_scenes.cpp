@@ -128,9 +128,12 @@ void AttachGemShop(plat::Scene& s, const MainTabs& tabs) {
 void AttachAds(plat::Scene& s, const MainTabs& tabs) {
   if (auto* t = s.Find("OfflineDoubleButtonText")) tabs.tabs->collectwwwx2button = t->GetComponent<plat::Text>();
   plat::Text* entryCaption = nullptr;
-  AddAllButtonsEntry(s, tabs, "FreeVideoEntry", "", &entryCaption)
-      ->AddListener(&AdNetworkReward::ShowFixedRewardVideo);
+  plat::Button* video = AddAllButtonsEntry(s, tabs, "FreeVideoEntry", "", &entryCaption);
+  video->AddListener(&AdNetworkReward::ShowFixedRewardVideo);
   screens::Localise(entryCaption, kFreeVideoCaption);
+  // Greyed out until a video has loaded.
+  video->interactable = false;
+  if (auto* reward = s.FindComponent<AdNetworkReward>()) reward->VideoButton = video;
 }
 
 // The magic stones belong to the leader tab, so the spells panel's stones
@@ -169,7 +172,7 @@ void AddHelpEntries(plat::Scene& s, const MainTabs& tabs, AboutPanel* about) {
   for (int i = 0; i < 4; ++i) {
     plat::Text* caption = nullptr;
     Bind(AddAllButtonsEntry(s, tabs, names[i], "", &caption), about, pages[i]);
-    screens::Localise(caption, AboutPageTitle(i));
+    screens::Localise(caption, AboutEntryCaption(i));
   }
 }
 

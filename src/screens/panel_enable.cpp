@@ -10,14 +10,14 @@
 namespace {
 
 // clang-format off
-// Calendar title, the offline-income buttons and the three entries; ru and en only.
+// Calendar title, the offline-income buttons and the three entries; ru and en
+// only (en also while no language is picked).
 struct FirstRow {
   std::string_view titlereward, collectwwwbutton, collectwwwx2button, rewardtext, achievtext, inventorytext;
 };
-// The "en" row is Korean on purpose: it is what the "en" code has always shown.
 constexpr FirstRow kFirst[2] = {
     {"Ежедневные награды", "Собрать", "Удвоить", "Награды", "Достижения", "Инвентарь"},
-    {"출석보상", "받기", "2배", "보상", "업적", "인벤토리"},
+    {"Daily Reward", "Collect", "Collect x2", "Rewards", "Achievements", "Inventory"},
 };
 
 // The bottom bar, level, stage and the option caption, in every language.
@@ -86,7 +86,6 @@ void PanelEnable::Update() {
     screens::WriteCaption(achievtext, first->achievtext);
     screens::WriteCaption(inventorytext, first->inventorytext);
   }
-  if (language < 0) return;
   const SecondRow& second = kSecond[language];
   for (size_t k = 0; k < std::size(kBar); ++k) screens::WriteCaption(this->*kBar[k], second.botbtn[k]);
   screens::WriteCaption(option, second.option);

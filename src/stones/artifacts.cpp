@@ -199,7 +199,6 @@ void Artifacts::WriteKeys() {
 
 void Artifacts::WriteCaptions() {
   const int i = lang::Current();
-  if (i < 0) return;  // no language picked: every caption keeps its text
   const auto l = static_cast<size_t>(i);
   const int32_t stock = relics;
   SetText(relicsstock, stockText_.Get({l, screens::Bits(stock)}, [&](std::string& s) {
@@ -283,7 +282,6 @@ void Artifacts::ArtInfo(int m) {
   SetShown(upgradeart, true);
   strlvl[s] = static_cast<float>(lvlart[s] - 1) * 0.3f;
   const int i = lang::Current();
-  if (i < 0) return;
   const stonetext::StoneRow& row = stonetext::kStones[s][static_cast<size_t>(i)];
   SetText(titleart, row.title);
   if (lvlart[s] == 1)

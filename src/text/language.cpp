@@ -39,8 +39,10 @@ int IndexOf(std::string_view code) {
   return -1;
 }
 
-int Current() {
-  // Asked by every caption every frame; the setting changes a few times a run.
+namespace {
+// The position of the code, worked out again only when the setting changed:
+// every caption asks every frame, and the setting changes a few times a run.
+int CodeIndex() {
   thread_local std::string seen;
   thread_local int index = -1;
   thread_local bool ready = false;
@@ -51,6 +53,14 @@ int Current() {
   }
   return index;
 }
+}  // namespace
+
+int Current() {
+  const int i = CodeIndex();
+  return i < 0 ? kEn : i;
+}
+
+bool Chosen() { return CodeIndex() >= 0; }
 
 std::string_view CodeFullMap(std::string_view osLanguage) { return Lookup(osLanguage, false); }
 std::string_view CodeRussianOnlyMap(std::string_view osLanguage) { return Lookup(osLanguage, true); }
@@ -58,10 +68,7 @@ std::string_view CodeRussianOnlyMap(std::string_view osLanguage) { return Lookup
 std::string_view ApplyFullMap() { return Apply(CodeFullMap(plat::Os::SystemLanguage())); }
 std::string_view ApplyRussianOnlyMap() { return Apply(CodeRussianOnlyMap(plat::Os::SystemLanguage())); }
 
-const std::string_view* Pick(const Texts& t) {
-  int i = Current();
-  return i < 0 ? nullptr : &t[static_cast<size_t>(i)];
-}
+const std::string_view* Pick(const Texts& t) { return &t[static_cast<size_t>(Current())]; }
 
 }  // namespace lang
 

@@ -3,7 +3,8 @@
 //
 // `SettingOpen::language` holds one of the seven game codes ("ru", "en",
 // "kr", "jp", "tw", "sp", "ge") or is empty while no language has been picked.
-// An empty code matches no branch, so every caption keeps what it shows.
+// A device in none of the seven languages keeps it empty; its player reads
+// the English captions, as the scene itself is built in English.
 // The code is never saved: each launch derives it from the device again, and
 // a choice in the settings lasts until the game quits.
 #include <array>
@@ -18,8 +19,11 @@ namespace lang {
 inline constexpr std::array<std::string_view, 7> kCodes = {"ru", "en", "kr", "jp", "tw", "sp", "ge"};
 enum Index { kRu = 0, kEn, kKr, kJp, kTw, kSp, kGe, kCount };
 
-// Position of the current code in kCodes, or -1 when it is none of them.
+// Position in kCodes of the language captions are written in: the current
+// code's, or kEn when the code is none of them.
 int Current();
+// Whether the code is one of the seven (a language was picked).
+bool Chosen();
 // Position of `code` in kCodes, or -1.
 int IndexOf(std::string_view code);
 
@@ -37,9 +41,11 @@ std::string_view ApplyRussianOnlyMap();
 // One caption in all seven languages, in kCodes order.
 using Texts = std::array<std::string_view, kCount>;
 
-// The caption of `t` for the current code, or nullptr when the code is unset
-// (the caller then writes nothing).
+// The caption of `t` in the language of Current(); never null.
 const std::string_view* Pick(const Texts& t);
+
+// `t` in the language of Current().
+inline std::string_view Text(const Texts& t) { return *Pick(t); }
 
 }  // namespace lang
 

@@ -59,9 +59,7 @@ void SetShown(const plat::Ref<plat::GameObject>& o, bool on) {
 
 void SettingsPanel::Update() {
   for (const auto& row : kCaptions) {
-    const std::string_view* t = lang::Pick(row.texts);
-    if (!t) return;  // no language picked: the scene's texts stay
-    if (auto* text = (this->*row.field).get()) text->SetText(std::string(*t));
+    if (auto* text = (this->*row.field).get()) text->SetText(std::string(lang::Text(row.texts)));
   }
 }
 

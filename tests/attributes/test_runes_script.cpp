@@ -389,7 +389,7 @@ TEST_F(RunesTest, DescriptionsAndPriceLinesMatchTheGamesTextsExactly) {
   for (const PriceCase& c : ruPrices) EXPECT_EQ(TextsAt(c.node, 1, "ru", 2).second, c.line) << "node " << c.node;
 }
 
-TEST_F(RunesTest, CaptionsFollowTheLanguageAndAnUnknownCodeLeavesThem) {
+TEST_F(RunesTest, CaptionsFollowTheLanguageAndAnUnknownCodeReadsEnglish) {
   Launch();
   Select(0);
   RunesScript::point = 7;
@@ -404,13 +404,14 @@ TEST_F(RunesTest, CaptionsFollowTheLanguageAndAnUnknownCodeLeavesThem) {
   EXPECT_EQ(TextOf("RunesPrice"), "Erforderliche Punkte: 1");
   const std::string description = TextOf("RunesDescription");
   EXPECT_EQ(description.rfind("<color=yellow><size=35>Führungskraft", 0), 0u);
+  // A code of none of the languages reads English.
   SettingOpen::language = "xx";
   RunesScript::point = 9;
   RunesScript::lvl[0] = 2;
   Frames(1);
-  EXPECT_EQ(TextOf("RunesTitle"), "Attribut");
-  EXPECT_EQ(TextOf("RunesPoints"), "Attributpunkt: 7");
-  EXPECT_EQ(TextOf("RunesDescription"), description);
+  EXPECT_EQ(TextOf("RunesTitle"), "Attribute");
+  EXPECT_EQ(TextOf("RunesPoints"), "Attribute Point: 9");
+  EXPECT_EQ(TextOf("RunesDescription").rfind("<color=yellow><size=35>Leader power", 0), 0u);
   EXPECT_EQ(TextOf("RuneLevel0"), "2") << "levels are numbers in every language";
 }
 

@@ -210,10 +210,12 @@ TEST_F(BattleTest, ManaCaptionsFollowTheLanguageAndPrintZeroAsNothing) {
   SettingOpen::language = "kr";
   Frames(1);
   EXPECT_EQ(battle.bars->TextMana2->text(), "<color=white>총마나: </color>100");
+  // No language: English, whatever the caption was.
   SettingOpen::language = "";
   battle.bars->boss->SetText("kept");
   Frames(1);
-  EXPECT_EQ(battle.bars->boss->text(), "kept");
+  EXPECT_EQ(battle.bars->boss->text(), "Boss");
+  EXPECT_EQ(battle.bars->TextMana->text(), "Mana: 42/100");
 }
 
 TEST_F(BattleTest, HealthBelowZeroIsStoredThenShownAsZero) {

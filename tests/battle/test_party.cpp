@@ -423,10 +423,11 @@ TEST_F(PartyList, FrameRateLabelAndCaptionLanguages) {
   Frames(1);
   EXPECT_EQ(TextOf("PartyButton1Text"), "Улучшить");
 
-  // No language: the captions stay as they are.
+  // No language: the captions read English.
   SettingOpen::language.clear();
   Frames(1);
-  EXPECT_EQ(TextOf("PartyTitle"), "Партия");
+  EXPECT_EQ(TextOf("PartyTitle"), "Party");
+  EXPECT_EQ(TextOf("PartyDps2"), "\nDPS: 0\nLevel: 0");
 }
 
 TEST_F(PartyList, ScrollsInsideItsPanelAndTakesPointerClicks) {

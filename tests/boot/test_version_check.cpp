@@ -195,7 +195,7 @@ TEST_F(VersionCheckTest, DeviceLanguageSetsTheCodeWhenNoneIsSet) {
   }
 }
 
-TEST_F(VersionCheckTest, OtherLanguagesKeepTheSceneCaption) {
+TEST_F(VersionCheckTest, OtherLanguagesKeepTheSceneCaptionAndNoLanguageReadsEnglish) {
   plat::Os::SetLanguageOverride("fr_FR.UTF-8");  // no texts: the code stays unset
   for (const char* code : {"kr", ""}) {
     SCOPED_TRACE(code);
@@ -206,7 +206,13 @@ TEST_F(VersionCheckTest, OtherLanguagesKeepTheSceneCaption) {
     ServeNothing();
     Open(code);
     Run();
-    EXPECT_EQ(captions_, std::vector<std::string>{"Retrieving data..."});
+    EXPECT_EQ(SettingOpen::language, code);
+    if (*code) {
+      EXPECT_EQ(captions_, std::vector<std::string>{"Retrieving data..."});
+    } else {
+      ASSERT_EQ(captions_.size(), 2u);
+      EXPECT_EQ(captions_[1].rfind("Error: \n", 0), 0u) << captions_[1];
+    }
     EXPECT_FLOAT_EQ(access_->image->fillAmount(), 0.f);
     EXPECT_FLOAT_EQ(access_->image1->fillAmount(), 0.f);
   }

@@ -145,7 +145,7 @@ TEST_F(ItemsTest, CashClampsAndCaptionsFollowTheLanguage) {
   EXPECT_EQ(Inventory::Money, 9999999);
   Inventory::AdjustMoney(-20000000);
   EXPECT_EQ(Inventory::Money, 0);
-  EXPECT_EQ(inv().textMoney->text(), "Деньги: 0");
+  EXPECT_EQ(inv().textMoney->text(), "Money: 0");
 
   const struct {
     const char* code;
@@ -153,13 +153,16 @@ TEST_F(ItemsTest, CashClampsAndCaptionsFollowTheLanguage) {
     const char* exit;
     const char* title;
     const char* got;
-  } rows[] = {{"ru", "Сортировать", "Закрывать", "Инвентарь", "Получать:"},
-              {"en", "Sort", "Close", "Inventory", "Get:"},
-              {"kr", "정렬", "닫기", "가방", "획득:"},
-              {"jp", "選別", "近い", "在庫", "得る:"},
-              {"tw", "種類", "關閉", "存貨", "得到:"},
-              {"sp", "Clasificar", "cerrar", "Inventario", "Conseguir:"},
-              {"ge", "Sortieren", "Schließen", "Inventar", "Erhalten:"}};
+    const char* money;
+  } rows[] = {{"ru", "Сортировать", "Закрывать", "Инвентарь", "Получать:", "Деньги: 0"},
+              {"en", "Sort", "Close", "Inventory", "Get:", "Money: 0"},
+              {"kr", "정렬", "닫기", "가방", "획득:", "돈: 0"},
+              {"jp", "選別", "近い", "在庫", "得る:", "お金: 0"},
+              {"tw", "種類", "關閉", "存貨", "得到:", "金錢: 0"},
+              {"sp", "Clasificar", "cerrar", "Inventario", "Conseguir:", "Dinero: 0"},
+              {"ge", "Sortieren", "Schließen", "Inventar", "Erhalten:", "Geld: 0"},
+              // A device in none of the languages reads English.
+              {"", "Sort", "Close", "Inventory", "Get:", "Money: 0"}};
   for (const auto& r : rows) {
     SettingOpen::language = r.code;
     Frames(1);
@@ -167,10 +170,11 @@ TEST_F(ItemsTest, CashClampsAndCaptionsFollowTheLanguage) {
     EXPECT_EQ(inv().exittext->text(), r.exit);
     EXPECT_EQ(inv().titletext->text(), r.title);
     EXPECT_EQ(inv().receivedText->text(), r.got);
+    EXPECT_EQ(inv().textMoney->text(), r.money) << "a new language rewrites the unchanged cash";
   }
-  SettingOpen::language = "xx";
-  Frames(1);
-  EXPECT_EQ(inv().sorttext->text(), "Sortieren") << "an unknown code keeps the captions";
+  SettingOpen::language = "ge";
+  Inventory::AdjustMoney(25);
+  EXPECT_EQ(inv().textMoney->text(), "Geld: 25");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(ItemsTest, RecordRoundTripsThroughARelaunchByteForByte) {
   EXPECT_EQ(Cells(), "hh.w./hh.w./...w./...../....b");
   EXPECT_EQ(inv().CountItem("booknecr"), 7);
   EXPECT_EQ(Inventory::Money, 9750);
-  EXPECT_EQ(inv().textMoney->text(), "Деньги: 9750");
+  EXPECT_EQ(inv().textMoney->text(), "Money: 9750");
   inv().SaveSettings();
   EXPECT_EQ(GameGPS::GetString("Inventory"), saved);
   EXPECT_FALSE(GameGPS::HasKey("Inventory.unreadable")) << "a sound record is not kept aside";

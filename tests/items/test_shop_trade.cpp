@@ -74,10 +74,10 @@ TEST_F(ShopTradeTest, SaleOfTwoOfThreePaysTheCashOnce) {
   const int counted = Inventory::countitem;
   RightPress(grid().FirstIcon("booknecr"));
   ASSERT_TRUE(InventoryShop::isShop);
-  EXPECT_EQ(shop().textDrop->text(), "Количество: 1");
+  EXPECT_EQ(shop().textDrop->text(), "Quantity: 1");
   EXPECT_EQ(shop().sliderDrop->maxValue(), 3);
   shop().sliderDrop->SetValue(2);
-  EXPECT_EQ(shop().textDrop->text(), "Количество: 1") << "the caption does not follow the slider";
+  EXPECT_EQ(shop().textDrop->text(), "Quantity: 1") << "the caption does not follow the slider";
   ASSERT_TRUE(engine.Click("ShopApply"));
   EXPECT_EQ(Held("booknecr"), 1);
   EXPECT_EQ(ShopHeld("booknecr"), 2);
@@ -85,6 +85,23 @@ TEST_F(ShopTradeTest, SaleOfTwoOfThreePaysTheCashOnce) {
   EXPECT_EQ(Inventory::countitem, counted);
   EXPECT_FALSE(InventoryShop::isShop);
   EXPECT_EQ(shop().priceDrop->text(), "-- // --");
+}
+
+TEST_F(ShopTradeTest, TheQuantityCaptionIsInThePlayersLanguage) {
+  Start();
+  Inventory::AddItem("booknecr", 2);
+  shop().Open("Store-1");
+  ShowShopWindow();
+  const std::pair<const char*, const char*> rows[] = {
+      {"ru", "Количество: 1"}, {"en", "Quantity: 1"}, {"kr", "수량: 1"}, {"jp", "数量: 1"},
+      {"tw", "數量: 1"},      {"sp", "Cantidad: 1"}, {"ge", "Menge: 1"}, {"", "Quantity: 1"}};
+  for (const auto& [code, caption] : rows) {
+    SettingOpen::language = code;
+    RightPress(grid().FirstIcon("booknecr"));
+    ASSERT_TRUE(InventoryShop::isShop) << code;
+    EXPECT_EQ(shop().textDrop->text(), caption) << code;
+    shop().ShopCancel();
+  }
 }
 
 TEST_F(ShopTradeTest, PurchaseMovesStockIntoTheInventory) {

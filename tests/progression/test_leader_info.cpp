@@ -41,7 +41,7 @@ TEST_F(LeaderInfoTest, ShowsTheLeadersNumbers) {
   EXPECT_TRUE(Enabled("LeaderTabInventory"));  // the inventory is in the scene
 }
 
-TEST_F(LeaderInfoTest, AnUnknownLanguageKeepsTheCaptionsButTheNumbersMove) {
+TEST_F(LeaderInfoTest, AnUnknownLanguageReadsEnglishAndTheNumbersMove) {
   Launch();
   Tab("Leader");
   SettingOpen::language = "jp";
@@ -52,8 +52,8 @@ TEST_F(LeaderInfoTest, AnUnknownLanguageKeepsTheCaptionsButTheNumbersMove) {
   MobController::powermob[0] = 999;
   InventoryShop::imageshophelm = "helm";
   Frames(1);
-  EXPECT_EQ(TextOf("LeaderTabLeaderText"), "リーダー");
-  EXPECT_EQ(TextOf("LeaderAttack"), "<color=white>攻撃:</color> 100");
+  EXPECT_EQ(TextOf("LeaderTabLeaderText"), "Leader");
+  EXPECT_EQ(TextOf("LeaderAttack"), "<color=white>Attack:</color> 999");
   EXPECT_EQ(TextOf("LeaderLevelBig"), "12");
   EXPECT_EQ(info->ImageRendererhelm->sprite, "helm");
 }

@@ -117,13 +117,13 @@ TEST_F(SpellsTest, GainCaptionsShowWhatTheNextUpgradeAdds) {
   skills->Upgrade(0);
   EXPECT_FLOAT_EQ(MobController::lightdps, 11.5f + 1.725f);
 
-  // Each language its own suffix; an unknown code leaves the captions.
+  // Each language its own suffix; an unknown code reads English.
   SettingOpen::language = "ge";
   Frames(1);
   EXPECT_EQ(TextOf("SkillGain3"), "+5.75% Macht");
   SettingOpen::language = "xx";
   Frames(1);
-  EXPECT_EQ(TextOf("SkillGain3"), "+5.75% Macht");
+  EXPECT_EQ(TextOf("SkillGain3"), "+5.75% Power");
 }
 
 TEST_F(SpellsTest, DescriptionsAndTheRebirthGateFollowTheTimer) {

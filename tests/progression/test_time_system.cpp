@@ -162,8 +162,8 @@ TEST_F(CalendarTest, FirstLaunchStartsDayOneAndStoresTheCheck) {
   EXPECT_TRUE(CalendarShown());
   EXPECT_TRUE(ClaimEnabled());
   EXPECT_TRUE(ts->ButtonOpen->interactable);
-  EXPECT_EQ(Claim(), "받기");
-  EXPECT_EQ(ts->RewardText->text(), "<color=white>게임 연속 접속:</color> 1<color=white> 일째</color>");
+  EXPECT_EQ(Claim(), "Claim");
+  EXPECT_EQ(ts->RewardText->text(), "<color=white>Login streak: day</color> 1");
   EXPECT_EQ(GameGPS::GetString("countday"), "1");
   EXPECT_EQ(GameGPS::GetString("savetimereward"), "2200000000");
   EXPECT_EQ(GameGPS::GetString("isinteractable"), "1");
@@ -176,7 +176,7 @@ TEST_F(CalendarTest, FirstLaunchStartsDayOneAndStoresTheCheck) {
   EXPECT_EQ(ts->ImgReward[0]->color.a, 1.f);
   EXPECT_FLOAT_EQ(ts->ImgReward[1]->color.a, 0.35f);
   EXPECT_EQ(ts->texthow[1]->text(), "600");
-  EXPECT_EQ(ts->daystext[4]->text(), "5 일");
+  EXPECT_EQ(ts->daystext[4]->text(), "Day 5");
 
   engine.RunFrames(60, kDt);
   const double timeal = GameGPS::GetDouble("timeal");
@@ -213,12 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
     Days, CalendarBoundaryTest,
     ::testing::Values(
         // 36400 s left: 10 h 06 min.
-        Boundary{50000, 1, false, false, "<size=28>남은시간:\n</size>10<size=28>시.</size>06<size=28>분.</size>"},
-        Boundary{86400, 1, false, false, "<size=28>남은시간:\n</size>00<size=28>시.</size>00<size=28>분.</size>"},
-        Boundary{100000, 2, true, true, "받기"},
-        Boundary{200000, 1, true, true, "받기"},
+        Boundary{50000, 1, false, false, "<size=28>Next reward in:\n</size>10<size=28>h </size>06<size=28>min</size>"},
+        Boundary{86400, 1, false, false, "<size=28>Next reward in:\n</size>00<size=28>h </size>00<size=28>min</size>"},
+        Boundary{100000, 2, true, true, "Claim"},
+        Boundary{200000, 1, true, true, "Claim"},
         // A clock set back keeps the day locked.
-        Boundary{-5000, 1, false, false, "<size=28>남은시간:\n</size>01<size=28>시.</size>23<size=28>분.</size>"}));
+        Boundary{-5000, 1, false, false, "<size=28>Next reward in:\n</size>01<size=28>h </size>23<size=28>min</size>"}));
 
 TEST_F(CalendarTest, LongAbsenceClearsEveryMarkAlsoInTheStore) {
   GameGPS::SetString("savetimereward", std::to_string(kStart));
@@ -293,26 +293,29 @@ TEST_P(CalendarRewardTest, ClaimPaysTheDayOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, CalendarRewardTest,
-                         ::testing::Values(DayReward{1, 25, 0, 0, 0, 0, "25 다이아 획득"},
-                                           DayReward{2, 0, 0, 0, 0, 600, "600 골드획득"},
-                                           DayReward{3, 0, 0, 0, 1, 0, "고급 마법 포션 획득"},
-                                           DayReward{4, 0, 0, 1, 0, 0, "1 특성 포인트 획득"},
-                                           DayReward{5, 0, 50, 0, 0, 0, "50 마법사의 돌 획득"},
-                                           DayReward{6, 0, 0, 0, 0, 900, "획득 900 골드"},
-                                           DayReward{7, 0, 0, 0, 1, 0, "고급 마법 포션 획득"},
-                                           DayReward{8, 0, 70, 0, 0, 0, "70 마법사의 돌 획득"},
-                                           DayReward{9, 35, 0, 0, 0, 0, "35 다이아 획득"},
-                                           DayReward{10, 0, 0, 2, 0, 0, "2 특성 포인트 획득"},
-                                           DayReward{11, 0, 0, 0, 0, 1200, "획득 1.2K 골드"},
-                                           DayReward{12, 40, 0, 0, 0, 0, "40 다이아 획득"},
-                                           DayReward{13, 0, 0, 0, 1, 0, "고급 마법 포션 획득"},
-                                           DayReward{14, 0, 100, 0, 0, 0, "100 마법사의 돌 획득"}));
+                         ::testing::Values(DayReward{1, 25, 0, 0, 0, 0, "Got 25 gems"},
+                                           DayReward{2, 0, 0, 0, 0, 600, "Got 600 gold"},
+                                           DayReward{3, 0, 0, 0, 1, 0, "Got a greater magic potion"},
+                                           DayReward{4, 0, 0, 1, 0, 0, "Got 1 attribute point"},
+                                           DayReward{5, 0, 50, 0, 0, 0, "Got 50 magic stones"},
+                                           DayReward{6, 0, 0, 0, 0, 900, "Got 900 gold"},
+                                           DayReward{7, 0, 0, 0, 1, 0, "Got a greater magic potion"},
+                                           DayReward{8, 0, 70, 0, 0, 0, "Got 70 magic stones"},
+                                           DayReward{9, 35, 0, 0, 0, 0, "Got 35 gems"},
+                                           DayReward{10, 0, 0, 2, 0, 0, "Got 2 attribute points"},
+                                           DayReward{11, 0, 0, 0, 0, 1200, "Got 1.2K gold"},
+                                           DayReward{12, 40, 0, 0, 0, 0, "Got 40 gems"},
+                                           DayReward{13, 0, 0, 0, 1, 0, "Got a greater magic potion"},
+                                           DayReward{14, 0, 100, 0, 0, 0, "Got 100 magic stones"}));
 
 TEST_F(CalendarTest, OtherLanguagesGetTheRewardWithoutTexts) {
   GameGPS::SetString("savetimereward", std::to_string(kStart));
   GameGPS::SetInt("countday", 3);
   Launch(kStart + 10, "kr");
   EXPECT_EQ(ts->ButtonRewardText->text(), "Claim") << "the scene's caption stays";
+  EXPECT_EQ(ts->texthow[0]->text(), "25 gems") << "the scene's reward captions are English";
+  EXPECT_EQ(ts->texthow[13]->text(), "100 magic stones");
+  EXPECT_EQ(ts->daystext[13]->text(), "Day 14");
   ts->GetReward();
   EXPECT_EQ(Inventory::countitem, 1);
   for (HitsComponent* h : Hits::sample) EXPECT_FALSE(h->gameObject()->activeSelf());
@@ -347,7 +350,7 @@ TEST_F(OfflineTest, TenHoursAwayPayEightHoursOnce) {
   Launch(kStart + 36000);
   EXPECT_DOUBLE_EQ(TimeSystem::doxod, 288000);
   EXPECT_TRUE(ts->Panel->activeSelf());
-  EXPECT_EQ(ts->Text->text(), "오프라인동안 N잡에서 벌어들인 수입:\n288K <color=yellow>골드</color>");
+  EXPECT_EQ(ts->Text->text(), "Extra Work income while you were away:\n288K <color=yellow>gold</color>");
   ts->CollectGold();
   ts->CollectGold();
   EXPECT_DOUBLE_EQ(spawnboss::coins, 288000);
@@ -413,9 +416,24 @@ TEST_F(CalendarTest, SecondsWithWhiteSpaceAroundAreRead) {
 TEST_F(CalendarTest, UnreachableServerShowsTheErrorAndStoresNothing) {
   plat::Os::SetOffline(true);
   Launch(kStart);
-  EXPECT_EQ(ts->Text->text().rfind("<size=23>일시적 네트워크 오류</size>: \n", 0), 0u) << ts->Text->text();
+  EXPECT_EQ(ts->Text->text().rfind("<size=23>Temporary network error</size>: \n", 0), 0u) << ts->Text->text();
   EXPECT_FALSE(GameGPS::HasKey("countday"));
   EXPECT_FALSE(ts->ButtonOpen->interactable);
+  plat::Os::SetOffline(false);
+}
+
+TEST_F(CalendarTest, TheNetworkErrorIsInThePlayersLanguage) {
+  plat::Os::SetOffline(true);
+  const std::pair<const char*, const char*> rows[] = {
+      {"ru", "Временная ошибка сети"},        {"en", "Temporary network error"},
+      {"kr", "일시적 네트워크 오류"},         {"jp", "一時的なネットワークエラー"},
+      {"tw", "暫時性網路錯誤"},               {"sp", "Error de red temporal"},
+      {"ge", "Vorübergehender Netzwerkfehler"}, {"", "Temporary network error"}};
+  for (const auto& [code, error] : rows) {
+    Launch(kStart, code);
+    EXPECT_EQ(ts->Text->text().rfind("<size=23>" + std::string(error) + "</size>: \n", 0), 0u)
+        << code << ": " << ts->Text->text();
+  }
   plat::Os::SetOffline(false);
 }
 

@@ -187,5 +187,42 @@ TEST_F(AdsInGameTest, NothingClickableHidesUnderTheBanner) {
   EXPECT_GT(buttons, 5);
 }
 
+TEST_F(AdsInGameTest, TheFreeGemsEntryCanBePressedOnlyWhileAVideoIsLoaded) {
+  plat::Engine& e = plat::Engine::Get();
+  auto entry = [&e] { return e.FindIncludingInactive("FreeVideoEntry")->GetComponent<plat::Button>(); };
+  auto loaded = [] {
+    AdNetworkReward* r = AdNetworkReward::Instance();
+    return r && r->m_AD_RewardVideo() && r->m_AD_RewardVideo()->IsLoaded();
+  };
+  // Offline no video loads: greyed out, and a press shows nothing.
+  e.LoadScene("SampleScene");
+  e.RunSeconds(3, kDt);
+  EXPECT_FALSE(entry()->interactable);
+  const int shows = AdNetwork::ShowCount();
+  ASSERT_TRUE(e.Click("AllButtonsButton"));
+  e.Click("FreeVideoEntry");
+  e.RunFrames(2, kDt);
+  EXPECT_EQ(AdNetwork::ShowCount(), shows);
+
+  // Online: pressable once loaded, greyed out again while the next one loads.
+  plat::Os::SetOffline(false);
+  e.LoadScene("SampleScene");
+  EXPECT_FALSE(entry()->interactable) << "nothing has loaded yet";
+  for (int i = 0; i < 120 && !loaded(); ++i) e.Frame(kDt);
+  ASSERT_TRUE(loaded());
+  e.Frame(kDt);
+  EXPECT_TRUE(entry()->interactable);
+  AdNetwork::ForceShows({plat::AdShowOutcome::Watched});
+  ASSERT_TRUE(e.Click("AllButtonsButton"));
+  ASSERT_TRUE(e.Click("FreeVideoEntry"));
+  e.Frame(kDt);
+  EXPECT_EQ(AdNetwork::ShowCount(), shows + 1);
+  EXPECT_FALSE(loaded());
+  EXPECT_FALSE(entry()->interactable);
+  for (int i = 0; i < 120 && !loaded(); ++i) e.Frame(kDt);
+  e.Frame(kDt);
+  EXPECT_TRUE(entry()->interactable);
+}
+
 }  // namespace
 }  // namespace adstest

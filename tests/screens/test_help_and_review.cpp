@@ -50,6 +50,25 @@ TEST_F(ScreensTest, HelpStartsHiddenWithItsCloseCaptionAndOpensEachPage) {
   EXPECT_EQ(TextOf("AboutTitle"), "Magic Stone");
 }
 
+TEST_F(ScreensTest, HelpEntriesAreMarkedAsHelpInEveryLanguage) {
+  Launch();
+  const char* entries[] = {"HelpAttributesEntryText", "HelpStonesEntryText", "HelpPassiveEntryText",
+                           "HelpJobsEntryText"};
+  const struct {
+    const char* code;
+    const char* captions[4];
+  } rows[] = {{"en", {"? Attribute", "? Magic Stone", "? Passive Buff", "? Extra Work"}},
+              {"ru", {"? Атрибут", "? магический камень", "? Пассивные усиления", "? Подработка"}},
+              {"kr", {"? 특성", "? 마법의 돌", "? 패시브 버프", "? N잡"}},
+              {"", {"? Attribute", "? Magic Stone", "? Passive Buff", "? Extra Work"}}};
+  ASSERT_TRUE(engine.Click("AllButtonsButton"));  // the entries' panel shown
+  for (const auto& r : rows) {
+    SettingOpen::language = r.code;
+    Frames(1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextOf(entries[i]), r.captions[i]) << r.code;
+  }
+}
+
 TEST_F(ScreensTest, HelpPagesFollowTheLanguageButTheCloseCaptionKeepsTheStartOne) {
   Launch();
   SettingOpen::language = "ge";
@@ -62,10 +81,11 @@ TEST_F(ScreensTest, HelpPagesFollowTheLanguageButTheCloseCaptionKeepsTheStartOne
   SettingOpen::language = "kr";
   About()->AboutTalent();
   EXPECT_EQ(TextOf("AboutTitle"), "특성");
-  // No code: the page opens with what the dialog showed last.
+  // No code: the page opens in English.
   SettingOpen::language = "";
   About()->About100();
-  EXPECT_EQ(TextOf("AboutTitle"), "특성");
+  EXPECT_EQ(TextOf("AboutTitle"), "Passive Buff");
+  EXPECT_EQ(TextOf("AboutText").rfind("<size=37>Whenever the sum of the level", 0), 0u) << TextOf("AboutText");
   EXPECT_TRUE(Shown("AboutPanel"));
 }
 
@@ -83,10 +103,10 @@ TEST_F(ScreensTest, ReviewPromptShowsForRussianAndEnglishOnly) {
   SettingOpen::language = "en";
   Review()->OpenAskReview();
   EXPECT_TRUE(Shown("ReviewPanel"));
-  EXPECT_EQ(TextOf("ReviewTitle"), "별점반!");
-  EXPECT_EQ(TextOf("ReviewCancelText"), "괜찮아요");
-  EXPECT_EQ(TextOf("ReviewButtonText"), "별점주기!");
-  EXPECT_EQ(TextOf("ReviewText"), "즐겁게 플레이하고 계시나요? \n 소중한 별점은 업데이트에 큰 힘이 됩니다!");
+  EXPECT_EQ(TextOf("ReviewTitle"), "Rate us!");
+  EXPECT_EQ(TextOf("ReviewCancelText"), "No, thanks");
+  EXPECT_EQ(TextOf("ReviewButtonText"), "Rate the game");
+  EXPECT_EQ(TextOf("ReviewText"), "Do you enjoy the game? \n Your rating in the store helps us make every update better!");
   SettingOpen::language = "ru";
   Review()->OpenAskReview();  // again while shown: Russian, still shown
   EXPECT_TRUE(Shown("ReviewPanel"));

@@ -173,10 +173,15 @@ TEST_F(ScreensTest, TheEntryCaptionsAreWrittenForRussianAndEnglishOnly) {
   Frames(1);
   EXPECT_EQ(TextOf("TabButton1Text"), "파티");
   EXPECT_EQ(TextOf("AchievementsEntryText"), "Достижения");
-  // The "en" code reads the Korean row.
+  // The "en" code reads English.
   SettingOpen::language = "en";
   Frames(1);
-  EXPECT_EQ(TextOf("AchievementsEntryText"), "업적");
+  EXPECT_EQ(TextOf("RewardsEntryText"), "Rewards");
+  EXPECT_EQ(TextOf("AchievementsEntryText"), "Achievements");
+  EXPECT_EQ(TextOf("InventoryEntryText"), "Inventory");
+  EXPECT_EQ(TextOf("CalendarTitle"), "Daily Reward");
+  EXPECT_EQ(TextOf("OfflineCollectButtonText"), "Collect");
+  EXPECT_EQ(TextOf("OfflineDoubleButtonText"), "Collect x2");
   EXPECT_EQ(TextOf("PlayerLevelCaption"), "Level");
 }
 

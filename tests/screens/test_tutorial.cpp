@@ -121,11 +121,11 @@ TEST_F(TutorialTest, MessagesAndCaptionsFollowTheLanguage) {
     EXPECT_EQ(TextOf("TutorialNextText"), c.next);
     EXPECT_EQ(TextOf("TutorialSkipText"), c.skip);
   }
-  // A code none of the seven: the texts stay, the page still acts.
+  // A code none of the seven reads English; the page still acts.
   SettingOpen::language = "fr";
   Tut()->NextTut();
-  EXPECT_EQ(TextOf("TutorialText"), cases[6].page3);
-  EXPECT_EQ(TextOf("TutorialNextText"), "nächste");
+  EXPECT_EQ(TextOf("TutorialText").rfind("Don't forget to take a good skill", 0), 0u) << TextOf("TutorialText");
+  EXPECT_EQ(TextOf("TutorialNextText"), "Next");
   EXPECT_EQ(ShownTab(), 4);
 }
 

@@ -193,11 +193,12 @@ TEST_F(ArtifactsTest, StockCaptionInEachLanguage) {
   Frames(1);
   EXPECT_EQ(TextOf("StonesTitle"), "마법의 돌");
   EXPECT_EQ(TextOf("StonesSummonText"), "소환");
-  // A code the game has no texts for leaves every caption as it was.
+  // A code the game has no texts for reads English.
   SettingOpen::language = "xx";
   Artifacts::relics = 99;
   Frames(1);
-  EXPECT_EQ(TextOf("StonesStock"), "환생석 : 12");
+  EXPECT_EQ(TextOf("StonesStock"), "Rebirth Stone : 99");
+  EXPECT_EQ(TextOf("StonesTitle"), "Magic Stone");
   EXPECT_EQ(TextOf("StonesPrice"), "100") << "the price is written in every language";
 }
 
@@ -267,10 +268,9 @@ TEST_F(ArtifactsTest, BonusTextsMatchTheGamesTextsExactly) {
   InfoAt(2, 1);
   EXPECT_EQ(TextOf("StonesInfoTitle"), "Soul Piece of the Cold-Blooded Direwolf");
 
-  // No language: choosing a stone changes no text.
+  // No language: the stone's text in English.
   SettingOpen::language = "";
-  const std::string before = TextOf("StonesInfo");
-  EXPECT_EQ(InfoAt(0, 4), before);
+  EXPECT_EQ(InfoAt(0, 4).rfind("<color=white>-Increase all party power</color>", 0), 0u);
 }
 
 TEST_F(ArtifactsTest, OnlyASummonedStoneCanBeEnchanted) {

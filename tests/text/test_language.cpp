@@ -100,17 +100,20 @@ TEST(LanguageMaps, TheEnvironmentGivesTheCodeAndNoLanguageGivesNone) {
   put("LANG", saved ? savedLang.c_str() : nullptr);
 }
 
-TEST(LanguageCode, SelectionRuleIsExactAndUnsetMatchesNothing) {
+TEST(LanguageCode, SelectionRuleIsExactAndNoCodeReadsEnglish) {
   const lang::Texts t = {"R", "E", "K", "J", "T", "S", "G"};
-  SettingOpen::language.clear();
-  EXPECT_EQ(lang::Current(), -1);
-  EXPECT_EQ(lang::Pick(t), nullptr);
-  SettingOpen::language = "EN";
-  EXPECT_EQ(lang::Pick(t), nullptr);
-  SettingOpen::language = "ko";  // an ISO code is not a game code
-  EXPECT_EQ(lang::Pick(t), nullptr);
+  // Unset, a code of another case, an ISO code: none is a game code.
+  for (const char* code : {"", "EN", "ko"}) {
+    SettingOpen::language = code;
+    EXPECT_FALSE(lang::Chosen()) << code;
+    EXPECT_EQ(lang::Current(), lang::kEn) << code;
+    EXPECT_EQ(lang::Text(t), "E") << code;
+    EXPECT_EQ(SettingOpen::language, code) << "reading English sets no code";
+  }
   for (size_t i = 0; i < lang::kCodes.size(); ++i) {
     SettingOpen::language = std::string(lang::kCodes[i]);
+    EXPECT_TRUE(lang::Chosen());
+    EXPECT_EQ(lang::Current(), static_cast<int>(i));
     ASSERT_NE(lang::Pick(t), nullptr);
     EXPECT_EQ(*lang::Pick(t), t[i]);
   }
