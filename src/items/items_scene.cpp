@@ -30,6 +30,9 @@ constexpr float kGridSide = 5 * kCellSize;
 constexpr float kGridLeft = 20;
 constexpr float kInfoLeft = kGridLeft + kGridSide + 20;
 constexpr float kInfoWidth = plat::kCanvasWidth - kInfoLeft - 10;
+// The window's buttons in one row under the grid and the info panel, inside
+// the window's height.
+constexpr float kButtonRowY = 926, kButtonRowH = 78;
 // The drop point: on the battle ground, right of the party.
 constexpr plat::Vec3 kDropPlace{3.6f, 1.9f, 0};
 
@@ -92,7 +95,7 @@ void BuildCells(plat::Scene& s, GameObject* content, ItemGrid& g, const std::str
 
 // The item info panel, beside the grid inside the inventory window.
 void BuildItemInfo(plat::Scene& s, GameObject* window, InventoryShop* shop) {
-  GameObject* info = uikit::Panel(s, "ItemInfoPanel", window, {kInfoLeft, 100, kInfoWidth, 840}, kInfoColor);
+  GameObject* info = uikit::Panel(s, "ItemInfoPanel", window, {kInfoLeft, 78, kInfoWidth, 840}, kInfoColor);
   shop->parentDrop = info;
   const float w = kInfoWidth - 20;
   shop->titleshop = uikit::Label(s, "ItemInfoHeading", info, {10, 6, w, 44}, "Information", 28);
@@ -125,11 +128,11 @@ void BuildItemInfo(plat::Scene& s, GameObject* window, InventoryShop* shop) {
   info->SetActive(false);
 
   // Sell all: revealed by the small button under the panel.
-  uikit::TextButton(s, "ItemSellAllReveal", window, {kInfoLeft, 950, 110, 90}, "\u2026", 48)->AddListener([shop] {
+  uikit::TextButton(s, "ItemSellAllReveal", window, {kInfoLeft, kButtonRowY, 110, kButtonRowH}, "\u2026", 48)->AddListener([shop] {
     shop->OpenSellAll();
   });
   plat::Text* sellAll = nullptr;
-  auto* all = uikit::TextButton(s, "ItemSellAll", window, {kInfoLeft + 120, 950, kInfoWidth - 120, 90}, "", 28, &sellAll);
+  auto* all = uikit::TextButton(s, "ItemSellAll", window, {kInfoLeft + 120, kButtonRowY, kInfoWidth - 120, kButtonRowH}, "", 28, &sellAll);
   all->AddListener([shop] { shop->SellAll(); });
   shop->ButtonSellAll = all->gameObject();
   shop->sellalltext = sellAll;
@@ -226,15 +229,15 @@ ItemsScene BuildItems(plat::Scene& s, const StoreData* store) {
   open->gameObject()->AddComponent<plat::Button>()->AddListener([shop] { shop->Open("Store-1"); });
 
   // The window over the lower half, the battle visible above it.
-  GameObject* window = uikit::Panel(s, "InventoryWindow", root, {0, kInventoryTop, plat::kCanvasWidth, 1060}, kWindowColor);
+  GameObject* window = uikit::Panel(s, "InventoryWindow", root, {0, kInventoryTop, plat::kCanvasWidth, kInventoryHeight}, kWindowColor);
   out.window = window;
   inv->inventory = window;
-  inv->titletext = uikit::Label(s, "InventoryTitle", window, {0, 10, plat::kCanvasWidth, 80}, "Inventory", 56);
+  inv->titletext = uikit::Label(s, "InventoryTitle", window, {0, 6, plat::kCanvasWidth, 70}, "Inventory", 56);
   inv->titletext->bold = true;
-  inv->textMoney = uikit::Label(s, "InventoryMoney", window, {kGridLeft, 95, 600, 60}, "", 38, plat::TextAlign::Left);
+  inv->textMoney = uikit::Label(s, "InventoryMoney", window, {kGridLeft, 78, 600, 52}, "", 38, plat::TextAlign::Left);
   inv->textMoney->color = kGold;
 
-  GameObject* content = uikit::Panel(s, "InventoryGrid", window, {kGridLeft, 170, kGridSide, kGridSide}, kGridColor);
+  GameObject* content = uikit::Panel(s, "InventoryGrid", window, {kGridLeft, 136, kGridSide, kGridSide}, kGridColor);
   ItemGrid& g = inv->grid;
   g.width = g.height = 5;
   g.content = content;
@@ -243,9 +246,9 @@ ItemsScene BuildItems(plat::Scene& s, const StoreData* store) {
   for (int v = 0; v < kFootprintCount; ++v) g.icons.push_back(engine.FindTemplate("Icon" + std::to_string(v)));
 
   plat::Text* caption = nullptr;
-  inv->sortButton = uikit::TextButton(s, "InventorySort", window, {kGridLeft, 950, 360, 90}, "Sort", 42, &caption);
+  inv->sortButton = uikit::TextButton(s, "InventorySort", window, {kGridLeft, kButtonRowY, 360, kButtonRowH}, "Sort", 42, &caption);
   inv->sorttext = caption;
-  inv->exitButton = uikit::TextButton(s, "InventoryClose", window, {kGridLeft + 390, 950, 360, 90}, "Close", 42, &caption);
+  inv->exitButton = uikit::TextButton(s, "InventoryClose", window, {kGridLeft + 390, kButtonRowY, 360, kButtonRowH}, "Close", 42, &caption);
   inv->exittext = caption;
 
   // The window's close button also closes the shop logic.

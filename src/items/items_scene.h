@@ -22,6 +22,8 @@ struct ItemsScene {
 
 // Canvas layout of the window and its grid (cells are kCellSize square).
 inline constexpr float kInventoryTop = 1240;
+// The window ends where the main screen's tab bar begins (canvas y 2250).
+inline constexpr float kInventoryHeight = 1010;
 inline constexpr float kCellSize = 150;
 
 // `stores` replaces the shipped database (tests bring their own).

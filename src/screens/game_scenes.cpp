@@ -95,6 +95,7 @@ void AttachMissions(plat::Scene& s, const MainTabs& tabs) {
 // The inventory window belongs to the leader tab; the inventory entry opens
 // both.
 void AttachInventory(plat::Scene& s, const MainTabs& tabs, const ItemsScene& items) {
+  static_assert(kInventoryTop + kInventoryHeight <= kTabBarTop, "the inventory's buttons must stay above the tab bar");
   if (!items.inventory) return;
   PutInTab(tabs, 3, items.window);
   Bind(tabs.inventoryEntry, tabs.tabs, &PanelEnable::EnablePanelThree);
@@ -176,10 +177,26 @@ void AddHelpEntries(plat::Scene& s, const MainTabs& tabs, AboutPanel* about) {
   }
 }
 
-// The game scene, in draw order: the battle at the top, the tabs under it
-// (their contents put into their panels, the inventory window over the
-// leader's), the calendar, the ads, the tutorial over them, then the
-// overlays: settings, help, review prompt. The start order is pinned by the builders
+// The ad button and the settings button stand beside the battle. As parts
+// of the battle area they are drawn, and take presses, under every tab and
+// every panel: an open panel covers them instead of being covered.
+void KeepBesideTheBattle(plat::Scene& s, plat::GameObject* battleArea) {
+  if (!battleArea) return;
+  const plat::Rect area = battleArea->CanvasRect();
+  for (const char* name : {"AdButton", "SettingsButton"}) {
+    plat::GameObject* o = s.Find(name);
+    if (!o) continue;
+    const plat::Rect r = o->CanvasRect();
+    o->SetParent(battleArea);
+    o->SetBox(r.x - area.x, r.y - area.y, r.w, r.h);
+  }
+}
+
+// The game scene, in draw order: the battle at the top (ending with the ad
+// and settings buttons), the tabs under it (their contents put into their
+// panels, the inventory window over the leader's), the calendar, the ads'
+// panels, the tutorial over them, then the overlays: settings, help, review
+// prompt. The start order is pinned by the builders
 // in build order: the background, the boss cycle, the party manager (see
 // battle/party_scene.h), the settings toggles, the camera's fit; every other
 // start runs after them in scene order.
@@ -208,7 +225,6 @@ void BuildSampleScene(plat::Scene& scene) {
   AttachGemShop(scene, tabs);
   BuildAds(scene);
   AttachAds(scene, tabs);
-  // The two permanent-bonus panels cover the ad button while open.
   StonesScene stones = BuildStonesPanel(scene);
   AttributesScene tree = BuildAttributesPanel(scene);
   // The leader's and the spells' buttons press the panels' own open buttons.
@@ -223,6 +239,7 @@ void BuildSampleScene(plat::Scene& scene) {
   AddHelpEntries(scene, tabs, about);
   battle.spawner->ReviewObj = BuildAskReview(scene);
   MakeRoomForTheBanner(scene);
+  KeepBesideTheBattle(scene, battle.panel);
 }
 
 }  // namespace

@@ -207,18 +207,18 @@ TutorialScript* BuildTutorial(plat::Scene& s, const MainTabs& tabs) {
   tut->PanelObj = tabs.object;
 
   // The panel covers the battle, so the tab a page talks about stays in view;
-  // the battle's left column of buttons stays free.
+  // the battle's columns of buttons at its left and right edges stay free.
   auto* panel = s.CreateUI("TutorialPanel", holder);
   panel->Stretch();
-  auto* window = uikit::Panel(s, "TutorialWindow", panel, {185, 380, 870, 620}, kWindowColor);
+  auto* window = uikit::Panel(s, "TutorialWindow", panel, {180, 380, 770, 620}, kWindowColor);
   uikit::Picture(s, "TutorialLeader", window, {25, 30, 150, 150}, "leader");
-  tut->text = uikit::Label(s, "TutorialText", window, {190, 20, 660, 430}, "", 38, plat::TextAlign::Left);
+  tut->text = uikit::Label(s, "TutorialText", window, {190, 20, 560, 430}, "", 38, plat::TextAlign::Left);
   plat::Text* caption = nullptr;
-  uikit::TextButton(s, "TutorialNext", window, {455, 480, 385, 110}, "Next", 50, &caption)->AddListener([ref] {
+  uikit::TextButton(s, "TutorialNext", window, {400, 480, 340, 110}, "Next", 50, &caption)->AddListener([ref] {
     if (auto* t = ref.get()) t->NextTut();
   });
   tut->buttontext = caption;
-  uikit::TextButton(s, "TutorialSkip", window, {30, 480, 385, 110}, "Skip", 50, &caption)->AddListener([ref] {
+  uikit::TextButton(s, "TutorialSkip", window, {30, 480, 340, 110}, "Skip", 50, &caption)->AddListener([ref] {
     if (auto* t = ref.get()) t->Skip();
   });
   tut->skiptext = caption;
