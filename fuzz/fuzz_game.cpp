@@ -285,6 +285,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Boot();  // every start step loads its values from the written save
   e.RunFrames(2, kDt);
   WrittenSave("the save of a game loaded from its own save does not read back");
-  e.Reset();
-  return 0;
+  return 0;  // the next input's boot throws this game away
 }
