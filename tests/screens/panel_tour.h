@@ -3,7 +3,9 @@
 // builds it, on the headless engine (fixed step, seeded random source,
 // forced ad rolls, a fresh store, the local services server on a stopped
 // clock and an ad network that fills every request), with every tab and
-// every panel opened in turn the way a player opens it. At each stop, once
+// every panel opened in turn the way a player opens it (pop-ups and the
+// dialogs inside panels too: item info, quantity, purchase receipt, the
+// chosen attribute node, the ad videos' results, the rebirth). At each stop, once
 // the frame has settled, a visitor is called with the stop.
 //
 // Use it from any test program (header only: every test program has tests/
@@ -55,6 +57,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/ui.h"
+#include "battle/spawnboss.h"
 #include "progression/prestige_panel.h"
 #include "progression/time_system.h"
 #include "save/gamegps.h"
@@ -250,6 +253,12 @@ class PanelTourTest : public screentest::ScreensTest {
       Tab(k + 1);
       Visit(std::string("tab-") + names[k], panels[k]);
     }
+    // A purchase with gems shows its receipt.
+    spawnboss::gems += 1000;
+    Steps(2);
+    Press("GemShopBuy0");
+    Visit("gem-shop-bought", "GemShopSuccess");
+    Press("GemShopOk");
     Tab(1);
   }
 
@@ -285,6 +294,11 @@ class PanelTourTest : public screentest::ScreensTest {
       Step();
       if (InventoryIcon* icon = Inventory::_internal->grid.FirstIcon("helm3")) Inventory::Focus(icon);
       Visit("item-info", "ItemInfoPanel");
+      if (InventoryIcon* icon = Inventory::_internal->grid.FirstIcon("helm3")) {
+        Inventory::_internal->ShowDrop(icon);
+        Visit("inventory-quantity", "InventoryDropDialog");
+        Press("InventoryDropCancel");
+      }
       Press("ItemSellAllReveal");
       Visit("item-sell-all", "ItemSellAll");
     } else {
@@ -307,6 +321,11 @@ class PanelTourTest : public screentest::ScreensTest {
       Tab(3);
       Press(p.open);
       Visit(p.stop, p.panel);
+      // A node of the tree chosen: its description and the upgrade button.
+      if (std::string_view(p.panel) == "RunePanel") {
+        Press("RuneNode0");
+        Visit("attribute-node", p.panel);
+      }
       Press(p.close);
     }
   }

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/types.h"
 #include "platform/ui.h"
 #include "screens/panel_enable.h"
 #include "screens/panel_tour.h"
+#include "text/ui_kit.h"
 
 namespace {
 
@@ -146,6 +148,76 @@ std::vector<std::string> LayoutFaults(const paneltour::Stop& stop) {
     }
   }
   return faults;
+}
+
+// The checker itself, on a scene of its own: a panel with one button, and
+// one thing of another panel placed per case.
+struct Placed {
+  const char* what;
+  uikit::Box panelButton;
+  bool otherAfter;   // the other thing is drawn after the panel (over it)
+  bool otherButton;  // it takes presses (else a plain label)
+  uikit::Box other;
+  std::vector<std::string> faults;  // parts of the expected lines, in order
+};
+
+class LayoutCheckerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::Log::SetEcho(false);
+    engine.Reset();
+  }
+  void TearDown() override { engine.Reset(); }
+  std::vector<std::string> FaultsOf(const Placed& c) {
+    engine.RegisterScene("checker", [&c](plat::Scene& s) {
+      auto other = [&] {
+        if (c.otherButton)
+          uikit::TextButton(s, "OtherButton", nullptr, c.other, "x", 40);
+        else
+          uikit::Label(s, "OtherLabel", nullptr, c.other, "x", 40);
+      };
+      if (!c.otherAfter) other();
+      GameObject* panel = uikit::Dimmer(s, "Panel", nullptr);
+      GameObject* window = uikit::Panel(s, "Window", panel, {100, 200, 880, 1800}, {0.2f, 0.2f, 0.3f, 1});
+      uikit::TextButton(s, "Own", window, c.panelButton, "ok", 40);
+      if (c.otherAfter) other();
+    });
+    engine.LoadScene("checker");
+    paneltour::Stop stop{"checker", "", engine.activeScene()->Find("Panel"), true};
+    return LayoutFaults(stop);
+  }
+  plat::Engine& engine = plat::Engine::Get();
+};
+
+TEST_F(LayoutCheckerTest, NamesWhatIsCoveredByWhatAndWhatLiesOutOfPlace) {
+  const Placed cases[] = {
+      {"a button of another panel drawn over the panel's", {100, 100, 300, 100}, true, true, {350, 250, 200, 200},
+       {"Window [100,200 880x1800] is covered by OtherButton", "Own [200,300 300x100] is covered by OtherButton",
+        "which takes presses", "Own [200,300 300x100]: a press at", "reaches OtherButton"}},
+      {"a label drawn over the button", {100, 100, 300, 100}, true, false, {300, 290, 100, 50},
+       {"Window [100,200 880x1800] is covered by OtherLabel", "Own [200,300 300x100] is covered by OtherLabel"}},
+      {"a button under the panel", {100, 100, 300, 100}, false, true, {150, 250, 400, 400}, {}},
+      {"a button elsewhere over the canvas", {100, 100, 300, 100}, true, true, {0, 2300, 80, 80}, {}},
+      {"the panel's button under the tab bar", {100, 2000, 300, 100}, true, false, {0, 0, 10, 10},
+       {"Own [200,2200 300x100] reaches under the tab bar"}},
+      {"the panel's button off the canvas", {800, 100, 300, 100}, true, false, {0, 0, 10, 10},
+       {"Own [900,300 300x100] lies outside the canvas"}},
+  };
+  for (const Placed& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> faults = FaultsOf(c);
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    size_t from = 0;
+    for (const std::string& part : c.faults) {
+      const size_t at = all.find(part, from);
+      EXPECT_NE(at, std::string::npos) << "missing: " << part << "\nin:\n" << all;
+      if (at != std::string::npos) from = at;
+    }
+    if (c.faults.empty()) {
+      EXPECT_TRUE(faults.empty()) << all;
+    }
+  }
 }
 
 // One tour per language: the codes write other captions and open other
