@@ -13,7 +13,7 @@ namespace {
 
 constexpr plat::Color kWindowColor{0.10f, 0.13f, 0.17f, 0.97f};
 constexpr plat::Color kNodeColor{0.17f, 0.24f, 0.30f, 1};
-constexpr plat::Color kIconColor{0.35f, 0.75f, 0.85f, 1};
+constexpr plat::Color kIconColor{1, 1, 1, 1};  // the pictures bring their colours
 constexpr plat::Color kGold{1.0f, 0.85f, 0.3f, 1};
 
 // The tabs hold nodes 0 to 9, 10 to 17 and 18 to 25.

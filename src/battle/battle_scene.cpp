@@ -139,10 +139,11 @@ MobController* BuildUnit(GameObject* o, const std::string& kind, const std::stri
 void RegisterMember(int i) {
   const std::string name = "Mob" + std::to_string(i);
   const bool ranged = i % 2 == 1;
-  plat::Engine::Get().RegisterTemplate(name, "", [name, ranged] {
+  plat::Engine::Get().RegisterTemplate(name, "", [name, ranged, i] {
     auto o = std::make_unique<GameObject>(name);
     o->tag = name;
-    auto* mc = BuildUnit(o.get(), name, ranged ? "member_ranged" : "member_melee", 0.75f, kMemberHit, ranged);
+    // Each member shows its own picture, the one of its party row.
+    auto* mc = BuildUnit(o.get(), name, "mob" + std::to_string(i), 0.75f, kMemberHit, ranged);
     mc->handGun = ranged ? "shot" : "slash";
     return o;
   });
@@ -190,12 +191,12 @@ void RegisterTemplates() {
   RegisterSkeleton();
   RegisterLeaderTemplate();
   RegisterHitText();
-  RegisterEffect("Light", "spell0", 1.6f, 0.5f, {0.7f, 0.9f, 1, 0.9f});
-  RegisterEffect("CharSkill", "spell0", 0.5f, 0.3f, {1, 0.7f, 0.3f, 0.8f});
-  RegisterEffect("CharSkill2", "spell1", 0.45f, 0.3f, {1, 0.6f, 0.9f, 0.8f});
-  RegisterEffect("CharSkill3", "spell3", 0.45f, 0.3f, {1, 0.85f, 0.3f, 0.8f});
-  RegisterEffect("CharSkill6", "spell1", 1.2f, 0.8f, {0.8f, 0.6f, 1, 0.7f});
-  RegisterEffect("CharSkill7", "gold", 1.0f, 0.8f, {1, 0.92f, 0.3f, 0.8f});
+  RegisterEffect("Light", "fx_hit", 1.6f, 0.5f, {0.7f, 0.9f, 1, 0.9f});
+  RegisterEffect("CharSkill", "fx_fire", 0.5f, 0.3f, {1, 0.7f, 0.3f, 0.8f});
+  RegisterEffect("CharSkill2", "fx_arcane", 0.45f, 0.3f, {1, 0.6f, 0.9f, 0.8f});
+  RegisterEffect("CharSkill3", "fx_bolt", 0.45f, 0.3f, {1, 0.85f, 0.3f, 0.8f});
+  RegisterEffect("CharSkill6", "fx_storm", 1.2f, 0.8f, {0.8f, 0.6f, 1, 0.7f});
+  RegisterEffect("CharSkill7", "fx_gold", 1.0f, 0.8f, {1, 0.92f, 0.3f, 0.8f});
 }
 
 GameObject* Anchor(plat::Scene& s, const std::string& name, Vec3 at, GameObject* parent = nullptr) {

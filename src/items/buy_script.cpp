@@ -197,7 +197,9 @@ namespace {
 
 constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
 constexpr plat::Color kRowColor{0.19f, 0.21f, 0.30f, 1};
-constexpr const char* kSprites[BuyScript::kGoods] = {"gold", "logo1", "mana", "boss0", "leader", "spell4", "spell3"};
+constexpr const char* kSprites[BuyScript::kGoods] = {"gold",           "rebirth_stone",         "mana",
+                                                    "stage_skip",     "attribute_point",       "item_greatbookmobs",
+                                                    "item_greatbooknecr"};
 
 struct Row {
   plat::Ref<plat::Text> BuyScript::*title;

@@ -17,6 +17,7 @@
 #include "platform/camera.h"
 #include "platform/config.h"
 #include "platform/log.h"
+#include "platform/pictures.h"
 #include "platform/sprites.h"
 
 namespace plat {
@@ -505,8 +506,9 @@ struct Renderer::Impl {
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
   std::optional<SDL_Rect> clip;
+  PictureCache pictures;
 
-  explicit Impl(SDL_Renderer* rr) : r(rr) {}
+  explicit Impl(SDL_Renderer* rr) : r(rr), pictures(rr) {}
   ~Impl() {
     for (auto& [k, t] : texts)
       if (t.tex) SDL_DestroyTexture(t.tex);
@@ -700,6 +702,14 @@ struct Renderer::Impl {
       FillShape(SpriteShape::Rect, o, ToSdl(tint));
       return;
     }
+    if (const PictureCache::Picture* p = pictures.Get(key, o.w, o.h)) {
+      SDL_FRect dst = FitPicture(p->w, p->h, o);
+      SDL_Color c = ToSdl(tint);
+      SDL_SetTextureColorMod(p->tex, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(p->tex, c.a);
+      SDL_RenderCopyF(r, p->tex, nullptr, &dst);
+      return;
+    }
     SpriteLook look = LookupSprite(key);
     Color c{look.color.r * tint.r, look.color.g * tint.g, look.color.b * tint.b, look.color.a * tint.a};
     FillShape(look.shape, o, ToSdl(c));
@@ -734,6 +744,17 @@ struct Renderer::Impl {
   // The part of the image swept by a hand turning from twelve o'clock. The
   // wedge reaches past the corners; the clip to the box trims it.
   void DrawRadial(const std::string& sprite, Color c, const Rect& box, float f, bool clockwise) {
+    if (const PictureCache::Picture* p = pictures.Get(sprite, ToOut(box).w, ToOut(box).h)) {
+      RadialPicture(FitPicture(p->w, p->h, ToOut(box)), f, clockwise, ToSdl(c), verts, indices);
+      SDL_SetTextureColorMod(p->tex, 255, 255, 255);  // the vertices carry the tint
+      SDL_SetTextureAlphaMod(p->tex, 255);
+      if (!verts.empty())
+        SDL_RenderGeometry(r, p->tex, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+      verts.clear();
+      indices.clear();
+      return;
+    }
     if (!sprite.empty()) {
       SpriteLook look = LookupSprite(sprite);
       c = {look.color.r * c.r, look.color.g * c.g, look.color.b * c.b, look.color.a * c.a};

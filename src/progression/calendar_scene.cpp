@@ -13,9 +13,10 @@ constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
 constexpr plat::Color kCellColor{0.19f, 0.21f, 0.30f, 1};
 constexpr plat::Color kMarkColor{0.30f, 0.85f, 0.40f, 1};
 
-// Picture of each day's reward, from the placeholder sprite table.
-constexpr const char* kDaySprites[TimeSystem::kDays] = {"gem",  "gold", "spell3", "leader", "logo1",  "gold", "spell4",
-                                                        "logo1", "gem", "leader", "gold",   "gem",    "spell3", "logo1"};
+// Picture of each day's reward.
+constexpr const char* kDaySprites[TimeSystem::kDays] = {
+    "gem", "gold", "item_greatbooknecr", "attribute_point", "rebirth_stone", "gold", "item_greatbookmobs",
+    "rebirth_stone", "gem", "attribute_point", "gold", "gem", "item_greatbooknecr", "rebirth_stone"};
 
 void BuildDayCell(plat::Scene& s, plat::GameObject* grid, TimeSystem* ts, int k) {
   constexpr int kColumns = 5;

@@ -41,6 +41,7 @@ void BuildAdButton(plat::Scene& s, AdsPlacer* placer) {
   circle->fillMethod = plat::FillMethod::Radial;
   circle->raycastTarget = false;
   uikit::Label(s, "AdButtonText", button, {0, 0, kAdButtonBox.w, kAdButtonBox.h}, "AD", 56);
+  uikit::PictureFace(button, "button_ad");
   button->AddComponent<plat::Button>()->AddListener([placer] { placer->ShowAdPanel(); });
   placer->AdButton = button;
   placer->AnimCircle = circle;

@@ -199,6 +199,8 @@ MainTabs BuildMainTabs(plat::Scene& s, const BattleScene& battle) {
        &PanelEnable::PanelSpellOpen);
   Bind(uikit::TextButton(s, "AllButtonsButton", battle.panel, {1008, 1036, 66, 66}, "\u2026", 44), ref,
        &PanelEnable::OpenAllButtons);
+  uikit::PictureFace(s.Find("SpellFoldButton"), "button_fold");
+  uikit::PictureFace(s.Find("AllButtonsButton"), "button_more");
 
   auto* list = uikit::Panel(s, "PanelAllButtons", root, {560, tabTop + 10, 510, tabHeight - 20}, kListColor);
   pe->PanelAllButtons = list;
@@ -213,6 +215,9 @@ MainTabs BuildMainTabs(plat::Scene& s, const BattleScene& battle) {
   out.inventoryEntry =
       AddAllButtonsEntry(s, out, "InventoryEntry", "Inventory", &caption);
   pe->inventorytext = caption;
+  uikit::EntryPicture(s, out.rewardEntry->gameObject(), "button_calendar");
+  uikit::EntryPicture(s, achievements->gameObject(), "button_missions");
+  uikit::EntryPicture(s, out.inventoryEntry->gameObject(), "inventory");
 
   // The caption of the stage, under its number (the level's sits with the
   // leader's level, see the scene's composition).

@@ -114,6 +114,7 @@ void BuildSettingsPanel(plat::Scene& s) {
 
   // Top bar: the gear-like button at the right.
   auto* openButton = uikit::TextButton(s, "SettingsButton", screen, {960, 24, 100, 100}, "\u2261", 72);
+  uikit::PictureFace(openButton->gameObject(), "button_settings");
   openButton->AddListener([opRef] {
     if (auto* o = opRef.get()) o->OpenPanelSett();
   });

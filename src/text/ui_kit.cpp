@@ -3,6 +3,7 @@
 #include "platform/config.h"
 #include "platform/log.h"
 #include "platform/os.h"
+#include "platform/pictures.h"
 
 namespace uikit {
 
@@ -55,6 +56,22 @@ plat::Button* TextButton(plat::Scene& s, const std::string& name, plat::GameObje
   plat::Text* t = Label(s, name + "Text", o, {0, 0, b.w, b.h}, caption, fontSize);
   if (captionOut) *captionOut = t;
   return button;
+}
+
+void PictureFace(plat::GameObject* button, const std::string& sprite) {
+  auto* img = button ? button->GetComponent<plat::Image>() : nullptr;
+  if (!img || !plat::PictureFolder::Has(sprite)) return;
+  img->sprite = sprite;
+  img->color = {1, 1, 1, 1};
+  for (const auto& child : button->children())
+    if (child->GetComponent<plat::Text>()) child->SetActive(false);
+}
+
+void EntryPicture(plat::Scene& s, plat::GameObject* button, const std::string& sprite) {
+  if (!button || !plat::PictureFolder::Has(sprite)) return;
+  const plat::Rect r = button->CanvasRect();
+  const float side = r.h - 16;
+  Picture(s, button->name + "Picture", button, {12, 8, side, side}, sprite)->raycastTarget = false;
 }
 
 void OpenConfiguredPage(const std::string& configKey) {

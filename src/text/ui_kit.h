@@ -31,6 +31,12 @@ plat::Image* Picture(plat::Scene& s, const std::string& name, plat::GameObject* 
 // named name + "Text").
 plat::Button* TextButton(plat::Scene& s, const std::string& name, plat::GameObject* parent, Box b,
                          const std::string& caption, int fontSize, plat::Text** captionOut = nullptr);
+// Shows `sprite` as the face of a button built by TextButton or Panel, in
+// place of its plain colour and its one-glyph caption (the caption's object
+// is hidden). A picture that is not there leaves the button as it was.
+void PictureFace(plat::GameObject* button, const std::string& sprite);
+// A small picture at the left end of an entry button, before its caption.
+void EntryPicture(plat::Scene& s, plat::GameObject* button, const std::string& sprite);
 
 // Null-safe writes panels make every frame; unchanged values touch nothing
 // (a text or an activity that is already so stays as it is).

@@ -312,10 +312,11 @@ TEST_F(RenderTest, SpritesSortByOrderAndAnimatorStatesSwapTheSprite) {
     back->size = {4, 4};
     GameObject* boss = s.Create("boss");
     boss->localPosition = {0, -6, 0};
-    boss->AddComponent<SpriteRenderer>()->sprite = "boss0";
+    // Keys without a picture, so their placeholder colours tell them apart.
+    boss->AddComponent<SpriteRenderer>()->sprite = "probe_a";
     anim = boss->AddComponent<Animator>();
     anim->AddState({"idle", 1, true, {}, ""});
-    anim->AddState({"die", 1, false, {}, "boss3"});
+    anim->AddState({"die", 1, false, {}, "probe_b"});
     anim->SetDefault("idle");
   });
   SoftCanvas canvas;
@@ -327,10 +328,10 @@ TEST_F(RenderTest, SpritesSortByOrderAndAnimatorStatesSwapTheSprite) {
   };
   // Off the initials, the body shows the sprite's colour.
   Vec2 body{bossPoint.x - 30, bossPoint.y + 45};
-  EXPECT_TRUE(near(canvas.At(body.x, body.y), LookupSprite("boss0").color));
+  EXPECT_TRUE(near(canvas.At(body.x, body.y), LookupSprite("probe_a").color));
   anim->Play("die");
   canvas.Draw();
-  EXPECT_TRUE(near(canvas.At(body.x, body.y), LookupSprite("boss3").color));
+  EXPECT_TRUE(near(canvas.At(body.x, body.y), LookupSprite("probe_b").color));
 }
 
 TEST(SpriteTable, BossesAreDistinctAndUnknownKeysAreStable) {
