@@ -5,6 +5,7 @@
 
 #include "platform/ads.h"
 #include "platform/audio.h"
+#include "platform/pictures.h"
 #include "platform/ui.h"
 #include "screens/ad_network_manager.h"
 #include "screens/ad_network_reward.h"
@@ -42,6 +43,8 @@ void BuildAdButton(plat::Scene& s, AdsPlacer* placer) {
   circle->raycastTarget = false;
   uikit::Label(s, "AdButtonText", button, {0, 0, kAdButtonBox.w, kAdButtonBox.h}, "AD", 56);
   uikit::PictureFace(button, "button_ad");
+  // On the round picture the countdown sweeps a disc, not the button's square.
+  if (plat::PictureFolder::Has("ad_ring")) circle->sprite = "ad_ring";
   button->AddComponent<plat::Button>()->AddListener([placer] { placer->ShowAdPanel(); });
   placer->AdButton = button;
   placer->AnimCircle = circle;
