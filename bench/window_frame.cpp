@@ -1,7 +1,9 @@
-// One window frame (the engine's frame, then the software renderer drawing
-// the canvas on the dummy video driver) of 150 captions, with every caption
-// rewritten each frame with the text it already shows, against the same
-// frame with none rewritten: an unchanged caption must cost next to nothing.
+// One window frame (the engine's frame, then the software renderer bringing
+// the canvas up to date on the dummy video driver) of 150 captions, with
+// every caption rewritten each frame with the text it already shows, against
+// the same frame with none rewritten: an unchanged caption must cost next to
+// nothing. The third row changes every caption every frame, so the whole
+// canvas is painted again (texts cached, two contents taking turns).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -27,7 +29,18 @@ class SameCaption : public plat::Component {
   void Update() override { text->SetText(caption); }
 };
 
-void Frames(benchmark::State& state, bool rewrite) {
+class TwoCaptions : public plat::Component {
+  BOSS_COMPONENT(TwoCaptions)
+ public:
+  plat::Text* text = nullptr;
+  std::string captions[2];
+  int next = 0;
+  void Update() override { text->SetText(captions[next ^= 1]); }
+};
+
+enum class Rewrite { None, Same, Changed };
+
+void Frames(benchmark::State& state, Rewrite rewrite) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   plat::Log::SetEcho(false);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -43,10 +56,15 @@ void Frames(benchmark::State& state, bool rewrite) {
       auto* t = o->AddComponent<plat::Text>();
       t->fontSize = 14;
       t->SetText("Gold " + std::to_string(i * 1234));
-      if (rewrite) {
+      if (rewrite == Rewrite::Same) {
         auto* w = o->AddComponent<SameCaption>();
         w->text = t;
         w->caption = t->text();
+      } else if (rewrite == Rewrite::Changed) {
+        auto* w = o->AddComponent<TwoCaptions>();
+        w->text = t;
+        w->captions[0] = t->text();
+        w->captions[1] = "Gold " + std::to_string(i * 1234 + 1);
       }
     }
   });
@@ -69,10 +87,13 @@ void Frames(benchmark::State& state, bool rewrite) {
   e.Reset();
 }
 
-void BM_WindowFrameCaptionsRewrittenUnchanged(benchmark::State& state) { Frames(state, true); }
+void BM_WindowFrameCaptionsRewrittenUnchanged(benchmark::State& state) { Frames(state, Rewrite::Same); }
 BENCHMARK(BM_WindowFrameCaptionsRewrittenUnchanged)->Unit(benchmark::kMicrosecond);
 
-void BM_WindowFrameNoCaptionRewritten(benchmark::State& state) { Frames(state, false); }
+void BM_WindowFrameNoCaptionRewritten(benchmark::State& state) { Frames(state, Rewrite::None); }
 BENCHMARK(BM_WindowFrameNoCaptionRewritten)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowFrameEveryCaptionChanged(benchmark::State& state) { Frames(state, Rewrite::Changed); }
+BENCHMARK(BM_WindowFrameEveryCaptionChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

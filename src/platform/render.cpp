@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -508,10 +509,38 @@ struct Renderer::Impl {
   std::optional<SDL_Rect> clip;
   PictureCache pictures;
 
-  explicit Impl(SDL_Renderer* rr) : r(rr), pictures(rr) {}
+  // What one thing drew in a frame: the frame is kept in a texture, and only
+  // the places where something came, went, moved or changed are painted
+  // again. `sig` sums up every input of its drawing; `box` holds every
+  // output pixel it may touch.
+  enum class Kind : uint8_t { World, WorldText, UI };
+  struct Item {
+    Kind kind;
+    const void* id;  // the sprite renderer, the text or the widget's object
+    uint64_t sig;
+    SDL_Rect box;
+    size_t index;  // into world, worldTexts or ui
+    // Painted whole or not at all: a picture scaled to its box samples its
+    // pixels by where the clip starts.
+    bool whole;
+  };
+  std::vector<Item> items, lastItems;
+  std::vector<std::pair<const void*, uint32_t>> lastById;  // sorted by id
+  std::vector<uint8_t> lastSeen;
+  std::vector<SDL_Rect> damage;
+  SDL_Rect base{0, 0, 0, 0};  // the part of the output being painted
+  SDL_Texture* target = nullptr;
+  int targetW = 0, targetH = 0;
+  uint32_t outputFormat;
+  bool repaintAll = true;
+  uint64_t lastSceneSig = 0;
+
+  Impl(SDL_Renderer* rr, uint32_t format)
+      : r(rr), pictures(rr), outputFormat(format ? format : uint32_t{SDL_PIXELFORMAT_RGBA32}) {}
   ~Impl() {
     for (auto& [k, t] : texts)
       if (t.tex) SDL_DestroyTexture(t.tex);
+    if (target) SDL_DestroyTexture(target);
   }
 
   // ---- coordinates
@@ -531,20 +560,25 @@ struct Renderer::Impl {
     float x1 = std::min(a->x + a->w, b.x + b.w), y1 = std::min(a->y + a->h, b.y + b.h);
     return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
   }
-  // False when the clip leaves nothing to draw.
+  // The output pixels a canvas rectangle touches (empty when none).
+  SDL_Rect OutPixels(const Rect& c) const {
+    SDL_FRect o = ToOut(c);
+    if (o.w <= 0 || o.h <= 0) return {0, 0, 0, 0};
+    int x0 = static_cast<int>(std::floor(o.x)), y0 = static_cast<int>(std::floor(o.y));
+    int x1 = static_cast<int>(std::ceil(o.x + o.w)), y1 = static_cast<int>(std::ceil(o.y + o.h));
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
+  // Clips to `c` within the part being painted. False when that leaves
+  // nothing to draw.
   bool SetClip(const std::optional<Rect>& c) {
-    std::optional<SDL_Rect> want;
+    SDL_Rect want = base;
     if (c) {
-      SDL_FRect o = ToOut(*c);
-      int x0 = static_cast<int>(std::floor(o.x)), y0 = static_cast<int>(std::floor(o.y));
-      int x1 = static_cast<int>(std::ceil(o.x + o.w)), y1 = static_cast<int>(std::ceil(o.y + o.h));
-      if (x1 <= x0 || y1 <= y0 || o.w <= 0 || o.h <= 0) return false;
-      want = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+      SDL_Rect px = OutPixels(*c);
+      if (!SDL_IntersectRect(&base, &px, &want)) return false;
     }
-    bool same = want.has_value() == clip.has_value() &&
-                (!want || (want->x == clip->x && want->y == clip->y && want->w == clip->w && want->h == clip->h));
-    if (!same) {
-      SDL_RenderSetClipRect(r, want ? &*want : nullptr);
+    if (!clip || !SDL_RectEquals(&want, &*clip)) {
+      SDL_RenderSetClipRect(r, &want);
       clip = want;
     }
     return true;
@@ -566,8 +600,21 @@ struct Renderer::Impl {
     for (int i = 1; i <= n; ++i) indices.insert(indices.end(), {0, i, i % n + 1});
     FlushGeometry();
   }
+  // Opaque colours are written rather than blended: the same pixels, but
+  // the software renderer blends a shape through a scratch image of its own.
+  struct OpaqueWrite {
+    SDL_Renderer* r;
+    bool on;
+    OpaqueWrite(SDL_Renderer* rr, SDL_Color c) : r(rr), on(c.a == 255) {
+      if (on) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    }
+    ~OpaqueWrite() {
+      if (on) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
+  };
   void FillShape(SpriteShape shape, const SDL_FRect& o, SDL_Color c) {
     if (o.w <= 0 || o.h <= 0 || c.a == 0) return;
+    OpaqueWrite opaque(r, c);
     switch (shape) {
       case SpriteShape::Rect:
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
@@ -616,6 +663,7 @@ struct Renderer::Impl {
   void ThickLine(float x0, float y0, float x1, float y1, float width, SDL_Color c) {
     float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
     if (len <= 0) return;
+    OpaqueWrite opaque(r, c);
     float nx = -dy / len * width / 2, ny = dx / len * width / 2;
     Vertex(x0 + nx, y0 + ny, c);
     Vertex(x1 + nx, y1 + ny, c);
@@ -659,16 +707,42 @@ struct Renderer::Impl {
     return it->second.tex ? &it->second : nullptr;
   }
 
-  void DrawText(const std::string& s, const Rect& box, int fontSize, Color color, bool bold, TextAlign align,
-                bool wrap) {
-    if (color.a <= 0 || s.empty()) return;
+  // Where a text lands in the output (its texture may reach past the box).
+  const TextTexture* PlaceText(const std::string& s, const Rect& box, int fontSize, Color color, bool bold,
+                               TextAlign align, bool wrap, SDL_FRect* dst) {
+    if (color.a <= 0 || s.empty()) return nullptr;
     int wrapPx = wrap ? std::max(1, static_cast<int>(std::lround(box.w * view.scale))) : 0;
     const TextTexture* t = GetText(s, fontSize, view.scale, color, bold, align, wrapPx);
-    if (!t) return;
+    if (!t) return nullptr;
     SDL_FRect o = ToOut(box);
     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
     float x = align == TextAlign::Left ? o.x : align == TextAlign::Center ? o.x + (o.w - w) / 2 : o.x + o.w - w;
-    SDL_FRect dst{std::round(x), std::round(o.y + (o.h - h) / 2), w, h};
+    *dst = {std::round(x), std::round(o.y + (o.h - h) / 2), w, h};
+    return t;
+  }
+  // The output pixels a text touches, added to `box`.
+  void AddTextPixels(const std::string& s, const Rect& at, int fontSize, Color color, bool bold, TextAlign align,
+                     bool wrap, SDL_Rect* box) {
+    SDL_FRect dst;
+    if (!PlaceText(s, at, fontSize, color, bold, align, wrap, &dst)) return;
+    SDL_Rect px{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
+                static_cast<int>(std::ceil(dst.w)) + 1, static_cast<int>(std::ceil(dst.h)) + 1};
+    Union(box, px);
+  }
+  static void Union(SDL_Rect* into, const SDL_Rect& add) {
+    if (add.w <= 0 || add.h <= 0) return;
+    if (into->w <= 0 || into->h <= 0) {
+      *into = add;
+      return;
+    }
+    SDL_UnionRect(into, &add, into);
+  }
+
+  void DrawText(const std::string& s, const Rect& box, int fontSize, Color color, bool bold, TextAlign align,
+                bool wrap) {
+    SDL_FRect dst;
+    const TextTexture* t = PlaceText(s, box, fontSize, color, bold, align, wrap, &dst);
+    if (!t) return;
     SDL_SetTextureColorMod(t->tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(t->tex, ToSdl(color).a);
     SDL_RenderCopyF(r, t->tex, nullptr, &dst);
@@ -797,21 +871,34 @@ struct Renderer::Impl {
     ThickLine(px(0.40f), py(0.72f), px(0.78f), py(0.28f), lw, green);
   }
 
-  void DrawUI(GameObject* o) {
-    Rect box = o->CanvasRect();
-    std::optional<Rect> scrollClip;
+  // A widget's rectangle and the scroll view's clip it lies in; false when
+  // it is scrolled out of view.
+  static bool WidgetPlace(GameObject* o, Rect* box, std::optional<Rect>* scrollClip) {
+    *box = o->CanvasRect();
     Rect c;
-    if (ClipRectFor(o, &c)) scrollClip = c;
-    if (scrollClip) {
-      // Widgets scrolled out of view cost nothing more than this test.
-      std::optional<Rect> visible = Intersect(scrollClip, box);
-      if (visible->w <= 0 || visible->h <= 0) return;
+    scrollClip->reset();
+    if (ClipRectFor(o, &c)) *scrollClip = c;
+    if (*scrollClip) {
+      std::optional<Rect> visible = Intersect(*scrollClip, *box);
+      if (visible->w <= 0 || visible->h <= 0) return false;
     }
-    if (!SetClip(scrollClip)) return;
-    // A button that cannot be pressed shows it (a tab bar's current tab).
+    return true;
+  }
+  // A button that cannot be pressed shows it (a tab bar's current tab).
+  static bool Dimmed(const GameObject* o) {
     bool dimmed = false;
     for (const auto& comp : o->components())
       if (auto* b = dynamic_cast<const Button*>(comp.get())) dimmed = !b->interactable;
+    return dimmed;
+  }
+
+  void DrawUI(GameObject* o) {
+    Rect box;
+    std::optional<Rect> scrollClip;
+    // Widgets scrolled out of view cost nothing more than this test.
+    if (!WidgetPlace(o, &box, &scrollClip)) return;
+    if (!SetClip(scrollClip)) return;
+    bool dimmed = Dimmed(o);
     for (const auto& comp : o->components()) {
       if (!comp->enabled()) continue;
       Component* p = comp.get();
@@ -826,17 +913,114 @@ struct Renderer::Impl {
     }
   }
 
-  void DrawWorldSprite(const WorldItem& w) {
+  // ---- what each thing draws, summed up
+  struct Sig {
+    uint64_t h = 0x84222325cbf29ce4ull;
+    void Add(uint64_t v) {
+      h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+      h *= 0xff51afd7ed558ccdull;
+      h ^= h >> 33;
+    }
+    void Add(float f) {
+      uint32_t b;
+      std::memcpy(&b, &f, sizeof b);
+      Add(uint64_t{b});
+    }
+    void Add(std::string_view t) { Add(static_cast<uint64_t>(std::hash<std::string_view>{}(t))); }
+    void Add(const Color& c) {
+      Add(c.r);
+      Add(c.g);
+      Add(c.b);
+      Add(c.a);
+    }
+    void Add(const Rect& rc) {
+      Add(rc.x);
+      Add(rc.y);
+      Add(rc.w);
+      Add(rc.h);
+    }
+    void AddText(const Text& t) {
+      Add(t.version());
+      Add(uint64_t{static_cast<uint64_t>(t.fontSize)});
+      Add(t.color);
+      Add(uint64_t{(t.bold ? 1u : 0u) | (t.wrap ? 2u : 0u) | (static_cast<unsigned>(t.align) << 2)});
+    }
+  };
+
+  // Everything DrawUI reads. The box is found only when asked, since it
+  // may need the text's texture.
+  uint64_t WidgetSig(GameObject* o, bool* visible, Rect* box, std::optional<Rect>* scrollClip, bool* pictured) {
+    Sig g;
+    *pictured = false;
+    *visible = WidgetPlace(o, box, scrollClip);
+    g.Add(uint64_t{*visible});
+    if (!*visible) return g.h;
+    g.Add(*box);
+    g.Add(uint64_t{scrollClip->has_value()});
+    if (*scrollClip) g.Add(**scrollClip);
+    g.Add(uint64_t{Dimmed(o)});
+    for (const auto& comp : o->components()) {
+      if (!comp->enabled()) continue;
+      Component* p = comp.get();
+      if (auto* img = dynamic_cast<Image*>(p)) {
+        g.Add(uint64_t{1});
+        g.Add(img->sprite);
+        *pictured = *pictured || !img->sprite.empty();
+        g.Add(img->color);
+        g.Add(uint64_t{(img->filled ? 1u : 0u) | (img->fillClockwise ? 2u : 0u) |
+                       (static_cast<unsigned>(img->fillMethod) << 2)});
+        g.Add(img->fillAmount());
+      } else if (auto* t = dynamic_cast<Text*>(p)) {
+        g.Add(uint64_t{2});
+        g.AddText(*t);
+      } else if (auto* sl = dynamic_cast<Slider*>(p)) {
+        g.Add(uint64_t{3});
+        g.Add(sl->normalized());
+        g.Add(sl->backColor);
+        g.Add(sl->fillColor);
+      } else if (auto* tg = dynamic_cast<Toggle*>(p)) {
+        g.Add(uint64_t{4});
+        g.Add(uint64_t{(tg->isOn() ? 1u : 0u) | (tg->interactable ? 2u : 0u)});
+      }
+    }
+    return g.h;
+  }
+  SDL_Rect WidgetPixels(GameObject* o, const Rect& box, const std::optional<Rect>& scrollClip) {
+    SDL_Rect px = OutPixels(box);
+    for (const auto& comp : o->components())
+      if (auto* t = dynamic_cast<Text*>(comp.get()); t && comp->enabled())
+        AddTextPixels(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap, &px);
+    if (scrollClip) {
+      SDL_Rect c = OutPixels(*scrollClip), both;
+      if (!SDL_IntersectRect(&px, &c, &both)) return {0, 0, 0, 0};
+      px = both;
+    }
+    return px;
+  }
+
+  // A world sprite's box on the canvas and the sprite it shows now.
+  Rect WorldSpriteBox(const WorldItem& w, const std::string** key) const {
     const SpriteRenderer& sr = *w.sprite;
     float scale = 1;
     for (const GameObject* o = w.obj; o; o = o->parent()) scale *= o->localScale;
     float ppu = PixelsPerUnit() * std::fabs(scale);
     Vec2 c = Project(w.obj->position());
     float bw = sr.size.x * ppu, bh = sr.size.y * ppu;
-    const std::string* key = &sr.sprite;
+    *key = &sr.sprite;
     if (auto* anim = w.obj->GetComponent<Animator>(); anim && anim->enabled())
-      if (const AnimState* st = anim->current(); st && !st->sprite.empty()) key = &st->sprite;
-    DrawSprite(*key, {c.x - bw / 2, c.y - bh / 2, bw, bh}, sr.color);
+      if (const AnimState* st = anim->current(); st && !st->sprite.empty()) *key = &st->sprite;
+    return {c.x - bw / 2, c.y - bh / 2, bw, bh};
+  }
+  void DrawWorldSprite(const WorldItem& w) {
+    const std::string* key = nullptr;
+    Rect box = WorldSpriteBox(w, &key);
+    DrawSprite(*key, box, w.sprite->color);
+  }
+  // Texts on world objects (floating numbers) sit centred on their point.
+  Rect WorldTextBox(GameObject* o, const Text& t) const {
+    Vec2 p = Project(o->position());
+    float fs = static_cast<float>(t.fontSize);
+    return {p.x - kCanvasWidth / 2, p.y - fs, kCanvasWidth, 2 * fs};
   }
 
   void Evict() {
@@ -851,24 +1035,12 @@ struct Renderer::Impl {
     }
   }
 
-  void Draw(int outW, int outH) {
-    ++frame;
-    view = CanvasView::For(outW, outH);
-    clip.reset();
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    // Bars outside the canvas stay black; the world is drawn only inside it.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
-    SDL_Color bg = ToSdl(Camera::main ? Camera::main->background : kDefaultBackground);
-    bg.a = 255;
-    FillShape(SpriteShape::Rect, ToOut(canvas), bg);
-
+  // ---- the frame
+  void Collect() {
     world.clear();
     worldTexts.clear();
     ui.clear();
-    Engine::Get().ForEachObject([&](GameObject* o) {
+    Engine::Get().ForEachObject([this](GameObject* o) {
       if (o->pendingDestroy() || !o->activeInHierarchy()) return;
       if (o->isUI) {
         ui.push_back(o);
@@ -884,24 +1056,224 @@ struct Renderer::Impl {
     });
     std::stable_sort(world.begin(), world.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-    SetClip(canvas);
-    for (const WorldItem& w : world) DrawWorldSprite(w);
-    // Texts on world objects (floating numbers) sit centred on their point.
-    for (auto& [o, t] : worldTexts) {
-      Vec2 p = Project(o->position());
-      float fs = static_cast<float>(t->fontSize);
-      DrawText(t->text(), {p.x - kCanvasWidth / 2, p.y - fs, kCanvasWidth, 2 * fs}, t->fontSize, t->color, t->bold,
-               t->align, false);
+  }
+
+  const Item* LastOf(const void* id) const {
+    auto it = std::lower_bound(lastById.begin(), lastById.end(), id,
+                               [](const std::pair<const void*, uint32_t>& e, const void* k) { return e.first < k; });
+    return it != lastById.end() && it->first == id ? &lastItems[it->second] : nullptr;
+  }
+
+  // Adds a rectangle to the damage, merging it with any it touches, so the
+  // damage stays a few disjoint rectangles.
+  static constexpr size_t kMaxDamageRects = 8;
+  void Damage(SDL_Rect rc) {
+    SDL_Rect out{0, 0, targetW, targetH}, in;
+    if (!SDL_IntersectRect(&rc, &out, &in)) return;
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (size_t i = 0; i < damage.size(); ++i) {
+        SDL_Rect grown{damage[i].x - 8, damage[i].y - 8, damage[i].w + 16, damage[i].h + 16};
+        if (!SDL_HasIntersection(&grown, &in)) continue;
+        SDL_UnionRect(&in, &damage[i], &in);
+        damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+        merged = true;
+        break;
+      }
     }
-    for (GameObject* o : ui) DrawUI(o);
+    damage.push_back(in);
+    if (damage.size() <= kMaxDamageRects) return;
+    // Too many: the two whose union wastes least become one.
+    size_t bi = 0, bj = 1;
+    long best = -1;
+    for (size_t i = 0; i < damage.size(); ++i)
+      for (size_t j = i + 1; j < damage.size(); ++j) {
+        SDL_Rect u;
+        SDL_UnionRect(&damage[i], &damage[j], &u);
+        long waste = long{u.w} * u.h - long{damage[i].w} * damage[i].h - long{damage[j].w} * damage[j].h;
+        if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+      }
+    SDL_Rect u;
+    SDL_UnionRect(&damage[bi], &damage[bj], &u);
+    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bj));
+    damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bi));
+    Damage(u);  // it may now touch another
+  }
+
+  // Sums up this frame's items, reusing last frame's boxes for the ones
+  // that did not change, and finds what changed.
+  void FindDamage(bool all) {
+    items.clear();
+    damage.clear();
+    lastSeen.assign(lastItems.size(), all ? 1 : 0);
+    uint32_t lastAt = 0;
+    auto add = [&](Kind kind, const void* id, size_t index, uint64_t sig, bool whole, auto pixels) {
+      Item it{kind, id, sig, {0, 0, 0, 0}, index, whole};
+      const Item* was = all ? nullptr : LastOf(id);
+      if (was && was->kind == kind && was->sig == sig) {
+        it.box = was->box;
+      } else {
+        it.box = pixels();
+        if (!all) Damage(it.box);
+        if (was) Damage(was->box);
+      }
+      if (was) {
+        auto at = static_cast<uint32_t>(was - lastItems.data());
+        lastSeen[at] = 1;
+        // Drawn in another order than before: what it overlaps changed.
+        if (at < lastAt) {
+          Damage(it.box);
+          Damage(was->box);
+        }
+        lastAt = std::max(lastAt, at);
+      }
+      items.push_back(it);
+    };
+    for (size_t i = 0; i < world.size(); ++i) {
+      const std::string* key = nullptr;
+      Rect box = WorldSpriteBox(world[i], &key);
+      Sig g;
+      g.Add(*key);
+      g.Add(box);
+      g.Add(world[i].sprite->color);
+      add(Kind::World, world[i].sprite, i, g.h, true, [&] { return OutPixels(box); });
+    }
+    for (size_t i = 0; i < worldTexts.size(); ++i) {
+      auto [o, t] = worldTexts[i];
+      Rect box = WorldTextBox(o, *t);
+      Sig g;
+      g.AddText(*t);
+      g.Add(box);
+      add(Kind::WorldText, t, i, g.h, false, [&] {
+        SDL_Rect px{0, 0, 0, 0};
+        AddTextPixels(t->text(), box, t->fontSize, t->color, t->bold, t->align, false, &px);
+        return px;
+      });
+    }
+    for (size_t i = 0; i < ui.size(); ++i) {
+      bool visible = false;
+      Rect box;
+      std::optional<Rect> scrollClip;
+      bool pictured = false;
+      uint64_t sig = WidgetSig(ui[i], &visible, &box, &scrollClip, &pictured);
+      add(Kind::UI, ui[i], i, sig, pictured, [&] {
+        return visible ? WidgetPixels(ui[i], box, scrollClip) : SDL_Rect{0, 0, 0, 0};
+      });
+    }
+    for (size_t j = 0; j < lastItems.size(); ++j)
+      if (!lastSeen[j]) Damage(lastItems[j].box);
+    // Damage cutting into a picture takes in all of it; that may cut others.
+    const SDL_Rect out{0, 0, targetW, targetH};
+    for (bool grew = !all; grew;) {
+      grew = false;
+      for (const Item& it : items) {
+        SDL_Rect shown;
+        if (!it.whole || !SDL_IntersectRect(&it.box, &out, &shown)) continue;
+        bool touched = false, inside = false;
+        for (const SDL_Rect& d : damage) {
+          SDL_Rect in;
+          if (!SDL_IntersectRect(&d, &shown, &in)) continue;
+          touched = true;
+          inside = inside || SDL_RectEquals(&in, &shown);
+        }
+        if (touched && !inside) {
+          Damage(shown);
+          grew = true;
+        }
+      }
+    }
+    if (all) {
+      damage.clear();
+      damage.push_back({0, 0, targetW, targetH});
+    }
+    std::swap(items, lastItems);
+    lastById.clear();
+    for (size_t j = 0; j < lastItems.size(); ++j) lastById.emplace_back(lastItems[j].id, static_cast<uint32_t>(j));
+    std::sort(lastById.begin(), lastById.end());
+  }
+
+  // Paints one damaged rectangle afresh: black bars, the canvas background,
+  // then every item that reaches into it, in draw order.
+  void Paint(const SDL_Rect& area, SDL_Color bg) {
+    base = area;
+    clip.reset();
     SetClip(std::nullopt);
+    {
+      SDL_Color black{0, 0, 0, 255};
+      OpaqueWrite opaque(r, black);
+      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+      SDL_RenderFillRect(r, &area);
+    }
+    const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    FillShape(SpriteShape::Rect, ToOut(canvas), bg);
+    if (!SetClip(canvas)) return;
+    for (const Item& it : lastItems) {
+      if (!SDL_HasIntersection(&it.box, &area)) continue;
+      switch (it.kind) {
+        case Kind::World:
+          SetClip(canvas);
+          DrawWorldSprite(world[it.index]);
+          break;
+        case Kind::WorldText: {
+          SetClip(canvas);
+          auto [o, t] = worldTexts[it.index];
+          DrawText(t->text(), WorldTextBox(o, *t), t->fontSize, t->color, t->bold, t->align, false);
+          break;
+        }
+        case Kind::UI:
+          DrawUI(ui[it.index]);
+          break;
+      }
+    }
+  }
+
+  bool Draw(int outW, int outH) {
+    ++frame;
+    CanvasView was = view;
+    view = CanvasView::For(outW, outH);
+    bool all = repaintAll || was.scale != view.scale || was.offsetX != view.offsetX || was.offsetY != view.offsetY;
+    repaintAll = false;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (outW != targetW || outH != targetH || !target) {
+      if (target) SDL_DestroyTexture(target);
+      target = SDL_RenderTargetSupported(r) ? SDL_CreateTexture(r, outputFormat, SDL_TEXTUREACCESS_TARGET, outW, outH)
+                                            : nullptr;
+      if (target) SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+      targetW = outW;
+      targetH = outH;
+      all = true;
+    }
+    // Without a kept frame, every frame is painted whole.
+    if (!target) all = true;
+    SDL_Color bg = ToSdl(Camera::main ? Camera::main->background : kDefaultBackground);
+    bg.a = 255;
+    uint64_t sceneSig = (uint64_t{bg.r} << 16) | (uint64_t{bg.g} << 8) | bg.b;
+    if (sceneSig != lastSceneSig) all = true;
+    lastSceneSig = sceneSig;
+
+    Collect();
+    FindDamage(all);
+    bool drew = !damage.empty();
+    if (drew) {
+      if (target) SDL_SetRenderTarget(r, target);
+      for (const SDL_Rect& area : damage) Paint(area, bg);
+      clip.reset();
+      SDL_RenderSetClipRect(r, nullptr);
+      if (target) {
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderCopy(r, target, nullptr, nullptr);
+      }
+    }
     Evict();
+    return drew;
   }
 };
 
-Renderer::Renderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>(r)) {}
+Renderer::Renderer(SDL_Renderer* r, uint32_t outputFormat) : impl_(std::make_unique<Impl>(r, outputFormat)) {}
 Renderer::~Renderer() = default;
-void Renderer::Draw(int outW, int outH) { impl_->Draw(outW, outH); }
+bool Renderer::Draw(int outW, int outH) { return impl_->Draw(outW, outH); }
+void Renderer::RepaintAll() { impl_->repaintAll = true; }
 uint64_t Renderer::rasterCount() const { return impl_->rasters; }
 size_t Renderer::cachedTexts() const { return impl_->texts.size(); }
 

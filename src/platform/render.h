@@ -39,14 +39,21 @@ struct CanvasView {
 class Renderer {
  public:
   // Draws through `r`; textures it makes belong to `r`, so the renderer
-  // must outlive this object.
-  explicit Renderer(SDL_Renderer* r);
+  // must outlive this object. `outputFormat` is the SDL pixel format of what
+  // `r` draws on (0: SDL_PIXELFORMAT_RGBA32, the surfaces of screenshots);
+  // the kept frame has the same, so its pixels are the ones drawing straight
+  // on the output would make.
+  explicit Renderer(SDL_Renderer* r, uint32_t outputFormat = 0);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws the current scene over an output of outW x outH pixels.
-  void Draw(int outW, int outH);
+  // Brings the output up to the current scene (outW x outH pixels). The
+  // frame is kept, and only what changed since the last call is painted
+  // again; false when nothing changed, so the output was not touched.
+  bool Draw(int outW, int outH);
+  // The next Draw paints everything (the output's pixels were lost).
+  void RepaintAll();
 
   // Texts rasterised so far (cache misses).
   uint64_t rasterCount() const;

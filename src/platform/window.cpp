@@ -131,11 +131,23 @@ class WindowLoop {
     window_ = SDL_CreateWindow(opts_.title.c_str(), place.x, place.y, place.w, place.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) return NoDisplay("window");
+    // The software renderer draws into the window's surface. Without this
+    // SDL would show that surface through an OpenGL texture, which on a
+    // machine without a graphics card loads a whole software OpenGL (tens of
+    // megabytes, a long start) and costs more per frame than the drawing;
+    // the plain X11 image path is as fast where a card exists. The
+    // environment variable still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     vsync_ = Time::vSyncCount > 0;
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) return NoDisplay("renderer");
-    renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    // The software renderer draws on the window's own surface; the others on
+    // textures of their own, where the usual format serves.
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, software ? SDL_GetWindowPixelFormat(window_)
+                                                                  : uint32_t{SDL_PIXELFORMAT_ARGB8888});
 
     Engine& engine = Engine::Get();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -234,6 +246,13 @@ class WindowLoop {
   void OnWindowEvent(Uint8 ev) {
     Engine& engine = Engine::Get();
     switch (ev) {
+      // What the window showed may be gone.
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (renderer_) renderer_->RepaintAll();
+        break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         if (focused_) engine.NotifyFocus(focused_ = false);
         break;
@@ -263,7 +282,8 @@ class WindowLoop {
     }
     int w = 0, h = 0;
     OutputSize(&w, &h);
-    renderer_->Draw(w, h);
+    // A frame where nothing changed is not shown again.
+    if (!renderer_->Draw(w, h)) return;
     SDL_RenderPresent(sdlRenderer_);
     if (!shown_) {
       shown_ = true;

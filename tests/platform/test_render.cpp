@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,9 +43,21 @@ class SoftCanvas {
     SDL_DestroyRenderer(sdl_);
     SDL_FreeSurface(surface_);
   }
-  void Draw() {
-    renderer->Draw(kW, kH);
+  bool Draw() {
+    bool drew = renderer->Draw(kW, kH);
     SDL_RenderFlush(sdl_);
+    return drew;
+  }
+  // How many pixels differ from `other`'s.
+  int Differences(const SoftCanvas& other) const {
+    int n = 0;
+    for (int y = 0; y < kH; ++y) {
+      const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+      const auto* b =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(other.surface_->pixels) + y * other.surface_->pitch);
+      for (int x = 0; x < kW; ++x) n += a[x] != b[x];
+    }
+    return n;
   }
   SDL_Color At(float canvasX, float canvasY) const {
     int x = static_cast<int>(canvasX / 2), y = static_cast<int>(canvasY / 2);
@@ -128,6 +141,99 @@ TEST_F(RenderTest, UnchangedTextIsNotRasterisedAgain) {
   EXPECT_EQ(canvas.renderer->rasterCount(), first + 1);
   canvas.Draw();
   EXPECT_EQ(canvas.renderer->rasterCount(), first + 1);
+}
+
+// The kept frame, painted again only where something changed, shows what a
+// whole new painting of the scene shows, after every kind of change.
+TEST_F(RenderTest, AKeptFramePaintedWhereThingsChangedMatchesAWholePainting) {
+  SpriteRenderer *back = nullptr, *front = nullptr;
+  Image *panel = nullptr, *bar = nullptr, *dial = nullptr, *cover = nullptr;
+  Text *caption = nullptr, *floating = nullptr;
+  ScrollView* view = nullptr;
+  Slider* slider = nullptr;
+  Toggle* toggle = nullptr;
+  GameObject* doomed = nullptr;
+  Load([&](Scene& s) {
+    back = s.Create("back")->AddComponent<SpriteRenderer>();
+    back->sprite = "boss1";
+    back->size = {4, 4};
+    front = s.Create("front")->AddComponent<SpriteRenderer>();
+    front->sprite = "leader";
+    front->size = {2, 2};
+    front->sortingOrder = 3;
+    GameObject* number = s.Create("number");
+    number->localPosition = {0, 3, 0};
+    floating = number->AddComponent<Text>();
+    floating->SetText("-1,234");
+    floating->fontSize = 60;
+    panel = AddImage(s, "panel", {40, 1300, 1000, 500}, {0.2f, 0.3f, 0.4f, 1});
+    panel->sprite = "panel";
+    caption = AddText(s, "caption", "Gold: 100", {60, 1320, 400, 80});
+    bar = AddImage(s, "bar", {60, 1450, 900, 40}, kRed);
+    bar->filled = true;
+    bar->SetFill(0.3f);
+    dial = AddImage(s, "dial", {700, 1520, 200, 200}, kBlue);
+    dial->filled = true;
+    dial->fillMethod = FillMethod::Radial;
+    dial->SetFill(0.25f);
+    GameObject* sl = s.CreateUI("slider");
+    sl->SetBox(60, 1850, 900, 50);
+    slider = sl->AddComponent<Slider>();
+    slider->SetValue(0.5f);
+    GameObject* tg = s.CreateUI("toggle");
+    tg->SetBox(60, 1950, 100, 100);
+    toggle = tg->AddComponent<Toggle>();
+    GameObject* list = s.CreateUI("list");
+    list->SetBox(0, 2100, 1080, 300);
+    view = list->AddComponent<ScrollView>();
+    view->content = s.CreateUI("content", list);
+    view->content->SetBox(0, 0, 1080, 720);
+    for (int i = 0; i < 6; ++i) {
+      Rect row{0, 120 * static_cast<float>(i), 1080, 110};
+      AddImage(s, "row" + std::to_string(i), row, {0.1f * static_cast<float>(i), 0.5f, 0.3f, 1}, view->content);
+      GameObject* label = s.CreateUI("rowText" + std::to_string(i), view->content);
+      label->SetBox(row.x, row.y, row.w, row.h);
+      label->AddComponent<Text>()->SetText("row " + std::to_string(i));
+    }
+    cover = AddImage(s, "cover", {500, 1250, 300, 300}, {0.9f, 0.9f, 0.1f, 0.6f});
+    doomed = AddImage(s, "doomed", {100, 100, 200, 200}, kBlue)->gameObject();
+  });
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"a sprite moves", [&] { front->gameObject()->localPosition.x += 0.37f; }},
+      {"a sprite changes colour", [&] { back->color = {0.5f, 1, 0.5f, 1}; }},
+      {"two sprites swap their order", [&] { front->sortingOrder = -1; }},
+      {"a caption grows past its box", [&] { caption->SetText("Gold: 100,000,000,000 and more"); }},
+      {"a caption shrinks back", [&] { caption->SetText("Gold: 1"); }},
+      {"a caption fades", [&] { caption->color.a = 0.4f; }},
+      {"a bar fills", [&] { bar->SetFill(0.8f); }},
+      {"a dial turns", [&] { dial->SetFill(0.7f); }},
+      {"a slider moves", [&] { slider->SetValue(0.1f); }},
+      {"a toggle turns on", [&] { toggle->SetIsOn(true); }},
+      {"a list scrolls", [&] { view->ScrollBy(130); }},
+      {"a panel moves under a translucent cover", [&] { panel->gameObject()->SetBox(60, 1280, 900, 500); }},
+      {"the cover hides", [&] { cover->gameObject()->SetActive(false); }},
+      {"the cover shows again", [&] { cover->gameObject()->SetActive(true); }},
+      {"a floating number rises", [&] { floating->gameObject()->localPosition.y += 0.5f; }},
+      {"a widget is destroyed", [&] { Engine::Get().Destroy(doomed); }},
+      {"a widget is made", [&] { AddImage(*Engine::Get().activeScene(), "new", {300, 600, 300, 100}, kRed); }},
+      {"the background changes", [&] { Camera::main->background = {0.1f, 0.2f, 0.1f, 1}; }},
+  };
+  SoftCanvas kept;
+  kept.Draw();
+  for (const Step& step : steps) {
+    step.change();
+    Engine::Get().Frame(1.f / 60.f);
+    bool drew = kept.Draw();
+    EXPECT_EQ(drew, std::string(step.what) != "nothing") << step.what;
+    SoftCanvas whole;
+    whole.Draw();
+    EXPECT_EQ(kept.Differences(whole), 0) << step.what;
+  }
 }
 
 TEST_F(RenderTest, TextsNotDrawnForAWhileLeaveTheCache) {

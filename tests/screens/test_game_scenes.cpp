@@ -1,11 +1,15 @@
 // The whole game as the executable assembles it: the boot scene leads into
 // the game scene, and a long stretch of random pointer input on the game
 // scene neither crashes nor drives a currency below zero.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -24,6 +28,7 @@
 #include "platform/os.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/render.h"
 #include "platform/types.h"
 #include "platform/ui.h"
 #include "progression/quests.h"
@@ -192,6 +197,55 @@ TEST_F(GameScenesTest, ALaunchThroughTheVersionCheckContinuesTheStoredGame) {
 
 // Signed in, every save uploads: the one at quit too, although its upload
 // steps arrive after the last frame.
+// The window keeps its frame and paints again only where something
+// changed; over a stretch of play through every tab that frame stays the one
+// a whole new painting of the scene makes.
+TEST_F(GameScenesTest, TheKeptWindowFrameStaysTheWholeScene) {
+  plat::Engine& e = plat::Engine::Get();
+  e.LoadScene("SampleScene");
+  struct Canvas {
+    Canvas() : surface(SDL_CreateRGBSurfaceWithFormat(0, 450, 1000, 32, SDL_PIXELFORMAT_RGBA32)) {
+      sdl = SDL_CreateSoftwareRenderer(surface);
+      renderer = std::make_unique<plat::Renderer>(sdl);
+    }
+    ~Canvas() {
+      renderer.reset();
+      SDL_DestroyRenderer(sdl);
+      SDL_FreeSurface(surface);
+    }
+    void Draw() {
+      renderer->Draw(surface->w, surface->h);
+      SDL_RenderFlush(sdl);
+    }
+    int Differences(const Canvas& o) const {
+      int n = 0;
+      for (int y = 0; y < surface->h; ++y)
+        n += std::memcmp(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
+                         static_cast<const Uint8*>(o.surface->pixels) + y * o.surface->pitch,
+                         static_cast<size_t>(surface->w) * 4) != 0;
+      return n;
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<plat::Renderer> renderer;
+  };
+  const char* const presses[] = {"TabButton2", "TabButton3",      "TabButton4",     "TabButton5",
+                                 "TabButton1", "AllButtonsButton", "SpellFoldButton", "SpellFoldButton"};
+  Canvas kept;
+  size_t next = 0;
+  for (int frame = 1; frame <= 60 * 20; ++frame) {
+    e.Frame(kDt);
+    kept.Draw();
+    if (frame % 20 == 0) {
+      Canvas whole;
+      whole.Draw();
+      ASSERT_EQ(kept.Differences(whole), 0) << "rows differ at frame " << frame;
+    }
+    if (frame % 120 == 0 && next < std::size(presses)) e.Click(presses[next++]);
+  }
+  EXPECT_EQ(next, std::size(presses));
+}
+
 TEST_F(GameScenesTest, TheQuitSaveReachesTheCloudCopy) {
   plat::Os::SetOffline(false);
   plat::Config::Set("gameServices.signIn", "succeed");
