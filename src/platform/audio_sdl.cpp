@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <numbers>
 #include <string_view>
 #include <vector>
@@ -160,16 +162,15 @@ class SdlAudio : public AudioBackend {
     mixerOpen_ = true;
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
-    for (const SoundDef& d : kSounds)
-      if (Mix_Chunk* c = LoadChunk(Synth(d))) bank_.emplace(std::string(d.name), c);
-    for (const MusicTrack& t : kMusicTracks)
-      if (Mix_Chunk* c = LoadChunk(SynthMusic(t))) bank_.emplace(std::string(t.name), c);
+    // Each sound is made when it is first played: making them all here
+    // would hold back the window's first frame by a tenth of a second.
   }
 
   ~SdlAudio() override {
     if (mixerOpen_) {
       Mix_HaltChannel(-1);
-      for (auto& [name, c] : bank_) Mix_FreeChunk(c);
+      for (auto& [name, c] : bank_)
+        if (c) Mix_FreeChunk(c);
       Mix_CloseAudio();
     }
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -201,14 +202,28 @@ class SdlAudio : public AudioBackend {
   }
 
  private:
-  Mix_Chunk* Find(const std::string& clip, std::string_view fallback) const {
+  Mix_Chunk* Find(const std::string& clip, std::string_view fallback) {
     if (!mixerOpen_) return nullptr;
-    auto it = bank_.find(clip);
-    if (it == bank_.end()) it = bank_.find(std::string(fallback));
-    return it == bank_.end() ? nullptr : it->second;
+    if (Mix_Chunk* c = Made(clip)) return c;
+    return Made(fallback);
+  }
+  // The bank's sound of that name, made on first use; nullptr for a name
+  // outside the bank (or one the mixer could not load).
+  Mix_Chunk* Made(std::string_view name) {
+    auto it = bank_.find(name);
+    if (it != bank_.end()) return it->second;
+    Mix_Chunk* c = nullptr;
+    bool known = false;
+    for (const SoundDef& d : kSounds)
+      if (d.name == name) known = true, c = LoadChunk(Synth(d));
+    for (const MusicTrack& t : kMusicTracks)
+      if (t.name == name) known = true, c = LoadChunk(SynthMusic(t));
+    if (!known) return nullptr;
+    bank_.emplace(std::string(name), c);
+    return c;
   }
 
-  std::map<std::string, Mix_Chunk*> bank_;
+  std::map<std::string, Mix_Chunk*, std::less<>> bank_;
   bool audioStarted_ = false;
   bool mixerOpen_ = false;
   bool muted_ = false;
