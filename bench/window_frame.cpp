@@ -4,6 +4,12 @@
 // the same frame with none rewritten: an unchanged caption must cost next to
 // nothing. The third row changes every caption every frame, so the whole
 // canvas is painted again (texts cached, two contents taking turns).
+// Then the window frame of the whole game scene with the whole party
+// summoned (the most sprites on screen), or with the attribute tree open
+// (the most icons), drawn with the pictures against the same frame drawn
+// with the placeholder shapes (no picture folder); and the first frame a
+// new window draws (every picture rasterised, every text laid out), which
+// the pictures add to the start-up.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,8 +17,10 @@
 #include <memory>
 #include <string>
 
+#include "game_fixture.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/pictures.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 
@@ -95,5 +103,51 @@ BENCHMARK(BM_WindowFrameNoCaptionRewritten)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowFrameEveryCaptionChanged(benchmark::State& state) { Frames(state, Rewrite::Changed); }
 BENCHMARK(BM_WindowFrameEveryCaptionChanged)->Unit(benchmark::kMicrosecond);
+
+// state.range(0): 1 with the pictures, 0 with the placeholders.
+void GameFrames(benchmark::State& state, bool tree, bool first = false) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  plat::Log::SetEcho(false);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no dummy video driver");
+    return;
+  }
+  const bool pictures = state.range(0) != 0;
+  plat::PictureFolder::Use(pictures ? "" : "/nonexistent/boss-ladder-pictures");
+  if (pictures && plat::PictureFolder::Path().empty()) {
+    state.SkipWithError("this build has no pictures");
+    return;
+  }
+  plat::Engine& e = plat::Engine::Get();
+  bool ready = benchgame::LaunchGame() && benchgame::SummonWholeParty();
+  if (ready && tree) ready = e.Click("TabButton3") && e.Click("SkillTreeButton") && e.Click("RuneNode3");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!ready || !sdl) {
+    state.SkipWithError(ready ? "no software renderer" : "the game scene could not be set up");
+  } else {
+    auto renderer = std::make_unique<plat::Renderer>(sdl);
+    for (auto _ : state) {
+      if (first) renderer = std::make_unique<plat::Renderer>(sdl);
+      e.Frame(benchgame::kDt);
+      renderer->Draw(kW, kH);
+      SDL_RenderFlush(sdl);
+    }
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+  }
+  if (surface) SDL_FreeSurface(surface);
+  benchgame::CleanUp();
+  plat::PictureFolder::Use("");
+}
+
+void BM_WindowFrameGameFullParty(benchmark::State& state) { GameFrames(state, false); }
+BENCHMARK(BM_WindowFrameGameFullParty)->ArgName("pictures")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowFirstFrameGameFullParty(benchmark::State& state) { GameFrames(state, false, true); }
+BENCHMARK(BM_WindowFirstFrameGameFullParty)->ArgName("pictures")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrameGameAttributeTree(benchmark::State& state) { GameFrames(state, true); }
+BENCHMARK(BM_WindowFrameGameAttributeTree)->ArgName("pictures")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
