@@ -36,7 +36,7 @@ bool ParseNumber(const std::string& s, T& out) {
 std::string UsageText() {
   return "usage: boss-ladder [flags]   (--flag VALUE and --flag=VALUE are the same)\n"
          "  --headless          run without a window on a virtual clock\n"
-         "  --seconds S         run S seconds of game time, then quit as a player closing the game\n"
+         "  --seconds S         run S seconds of game time, then quit as a player closing the game (0: one frame)\n"
          "  --fps N             fixed step of the virtual clock in frames per second (default 60)\n"
          "  --seed N            seed of the random source\n"
          "  --lang NAME         operating-system language (e.g. ru_RU, ko_KR, zh_TW, German)\n"
@@ -257,7 +257,8 @@ int RunHeadless(const AppOptions& o) {
   Engine& e = Engine::Get();
   float dt = 1.f / static_cast<float>(o.fps);
   double target = o.seconds;
-  // Without --seconds a headless run would never end: treat it as one frame.
+  // "--seconds 0" is one frame, as in the window; without --seconds a
+  // headless run would never end, so it is one frame too.
   if (target <= 0) target = dt;
   while (!e.quitting() && Time::timeAsDouble + dt * 0.5 < target) {
     WaitForAnswers();

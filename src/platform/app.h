@@ -11,7 +11,7 @@ namespace plat {
 
 struct AppOptions {
   bool headless = false;
-  float seconds = 0;  // 0: run until closed (headless: until quit)
+  float seconds = -1;  // not given: until closed (headless: one frame); 0: one frame
   int fps = 60;
   std::optional<uint64_t> seed;
   std::string lang;

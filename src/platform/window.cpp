@@ -158,7 +158,8 @@ class WindowLoop {
       if (!PollEvents()) break;  // the player closed the window
       Uint64 now = SDL_GetPerformanceCounter();
       double elapsed = static_cast<double>(now - start) / freq;
-      if (opts_.seconds > 0 && elapsed >= opts_.seconds) {
+      // The first frame is always shown, so "--seconds 0" is one frame.
+      if (opts_.seconds >= 0 && frames_ > 0 && elapsed >= opts_.seconds) {
         Finish();
         return 0;
       }
@@ -166,6 +167,7 @@ class WindowLoop {
       float dt = static_cast<float>(static_cast<double>(now - last) / freq);
       last = now;
       engine.Frame(std::clamp(dt, 1e-4f, kMaxFrameSeconds));
+      ++frames_;
       if (engine.quitting()) break;
       // Out of sight only the drawing stops; the limiter keeps the frames
       // at their rate.
@@ -326,6 +328,7 @@ class WindowLoop {
   bool paused_ = false;
   bool focused_ = true;
   bool shown_ = false;
+  uint64_t frames_ = 0;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace plat {
 
 struct WindowOptions {
-  float seconds = 0;       // 0: until the player closes the window
+  float seconds = -1;      // < 0: until the player closes the window; 0: one frame
   std::string screenshot;  // when set, the last frame is saved here as PNG
   // 0 x 0: the largest window of the canvas's shape that fits the display.
   int width = 0;

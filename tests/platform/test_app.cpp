@@ -64,6 +64,22 @@ TEST(HeadlessRunTest, AnswersInFlightLandAtTheNextFrameAndTheRunEndsWithQuitting
   server.Stop();
 }
 
+// "--seconds 0" and no --seconds are one frame headless, as "--seconds 0"
+// is in the window.
+TEST(HeadlessRunTest, ZeroSecondsOrNoneIsOneFrame) {
+  for (float seconds : {0.f, -1.f}) {
+    Engine& e = Engine::Get();
+    e.Reset();
+    e.RegisterScene("empty", [](Scene&) {});
+    e.LoadScene("empty");
+    AppOptions o;
+    o.headless = true;
+    o.seconds = seconds;
+    EXPECT_EQ(RunHeadless(o), 0);
+    EXPECT_EQ(Time::frameCount, 1) << "seconds " << seconds;
+  }
+}
+
 // Every file of `dir` with its contents.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
   std::map<std::string, std::string> out;
