@@ -469,6 +469,7 @@ void Engine::Register(Component* c) {
   c->registered_ = true;
   c->seq_ = nextSeq_++;
   if (dynamic_cast<Animator*>(c)) c->phases_ |= kPhaseAnimation;
+  c->slot_ = components_.size();
   components_.push_back(c);
   Refresh(c);
 }
@@ -477,12 +478,14 @@ void Engine::Unregister(Component* c) {
   if (!c->registered_) return;
   c->registered_ = false;
   Refresh(c);
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) {
-    *it = nullptr;  // compacted after the frame
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+    components_[c->slot_] = nullptr;  // compacted after the frame
     holes_ = true;
   }
-  std::replace(pendingStarts_.begin(), pendingStarts_.end(), c, static_cast<Component*>(nullptr));
+  // Only a start still queued is forgotten; one already taken by the frame's
+  // start step is passed over there (its object is being destroyed).
+  if (c->startSlot_ < pendingStarts_.size() && pendingStarts_[c->startSlot_] == c)
+    pendingStarts_[c->startSlot_] = nullptr;
 }
 
 void Engine::Refresh(Component* c) {
@@ -532,6 +535,7 @@ void Engine::RunPass(int which, Step step) {
 void Engine::QueueStart(Component* c) {
   if (c->startQueued_ || c->started_) return;
   c->startQueued_ = true;
+  c->startSlot_ = pendingStarts_.size();
   pendingStarts_.push_back(c);
 }
 
@@ -569,7 +573,13 @@ void Engine::Frame(float dt) {
   RunRoutines(true);
   RunDestroys();
   if (holes_) {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    size_t kept = 0;
+    for (Component* c : components_)
+      if (c) {
+        c->slot_ = kept;
+        components_[kept++] = c;
+      }
+    components_.resize(kept);
     holes_ = false;
   }
   if (pendingLoad_ && pendingLoad_->allowSceneActivation) {

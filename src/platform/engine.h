@@ -110,6 +110,10 @@ class Component {
   friend class Engine;
   GameObject* object_ = nullptr;
   uint64_t seq_ = 0;          // registration order
+  // Where it sits in the engine's component list and pending starts, so an
+  // unregistration finds it without a search.
+  size_t slot_ = 0;
+  size_t startSlot_ = 0;
   uint8_t phases_ = kPhaseUpdate | kPhaseLateUpdate;  // the passes its class overrides
   uint8_t listed_ = 0;        // the passes whose run list holds it now
   bool registered_ = false;
