@@ -10,10 +10,14 @@
 //
 // Only the currencies are handed out; every level, price, bonus and counter
 // comes from the purchase that made it, so a load finds nothing to repair.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "attributes/runes_script.h"
@@ -200,6 +204,21 @@ inline bool MakeLateSave(const std::string& dataDir, std::string* why = nullptr,
   plat::FinishExitWork();
   e.Reset();
   return true;
+}
+
+// The store of such a save, made in a scratch folder of `scratchDir` that is
+// removed again: for programs that fill the store in memory (a benchmark, a
+// fuzz target). The preferences stay opened on the removed folder.
+inline bool LateStore(const std::string& scratchDir, DataState& out, std::string* why = nullptr) {
+  const std::string dir = scratchDir + "/late-game-" + std::to_string(::getpid());
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir, ec);
+  bool ok = MakeLateSave(dir, why);
+  std::string error;
+  if (ok && !GameGPS::DecodeBlob(plat::Prefs::GetString("profile"), out, error)) ok = Fail(why, "its save does not read: " + error);
+  std::filesystem::remove_all(dir, ec);
+  return ok;
 }
 
 }  // namespace lategame

@@ -10,16 +10,21 @@
 //   KEY*COUNT:TEXT    the value becomes TEXT repeated COUNT times (up to 1 MiB)
 // KEY is a store key by name, or a number: the store's keys counted in
 // order (modulo their number), so that every key is a short mutation away.
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "../bench/game_statics.h"
@@ -46,24 +51,28 @@ struct LateStore {
 };
 
 // Memory-backed where the system has it: every input writes two saves, each
-// synced to disk. Removed when the process ends normally.
+// synced to disk. libFuzzer's jobs end without running destructors, so each
+// process removes the folders of processes that are gone when it starts.
 const std::string& Scratch() {
-  struct Folder {
-    std::string path;
-    ~Folder() {
-      std::error_code ec;
-      std::filesystem::remove_all(path, ec);
-    }
-  };
-  static const Folder folder = [] {
+  static const std::string dir = [] {
     std::error_code ec;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "boss-fuzz-game-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) fuzz::Fail("no scratch folder");
-    return Folder{pattern};
+    const std::string prefix = "boss-fuzz-game-";
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(prefix, 0) != 0) continue;
+      const std::string pid = name.substr(prefix.size());
+      if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) continue;
+      if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
+        std::filesystem::remove_all(entry.path(), ec);
+    }
+    const std::filesystem::path mine = base / (prefix + std::to_string(::getpid()));
+    std::filesystem::remove_all(mine, ec);
+    if (!std::filesystem::create_directories(mine, ec)) fuzz::Fail("no scratch folder");
+    return mine.string();
   }();
-  return folder.path;
+  return dir;
 }
 
 std::string GameDir() { return Scratch() + "/game"; }
@@ -73,20 +82,14 @@ std::string GameDir() { return Scratch() + "/game"; }
 const LateStore& Late() {
   static const LateStore late = [] {
     gamestatics::AtStart();  // before any game code has changed a static
-    const std::string dir = Scratch() + "/late";
-    std::filesystem::create_directories(dir);
+    LateStore out;
     std::string why;
-    if (!lategame::MakeLateSave(dir, &why)) {
+    if (!lategame::LateStore(Scratch(), out.state, &why)) {
       std::fprintf(stderr, "fuzz: %s\n", why.c_str());
       fuzz::Fail("the late game could not be made");
     }
-    LateStore out;
-    std::string error;
-    if (!GameGPS::DecodeBlob(plat::Prefs::GetString("profile"), out.state, error))
-      fuzz::Fail("the late game's save does not read");
     for (const SaveData& d : out.state.items) out.keys.push_back(d.Key);
     if (out.keys.empty()) fuzz::Fail("the late game's save is empty");
-    std::filesystem::remove_all(dir);
     return out;
   }();
   return late;
