@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "battle/spawnboss.h"
 #include "battle/spawnenemy.h"
+#include "game_statics.h"
+#include "platform/audio.h"
 #include "platform/config.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -31,15 +34,25 @@ inline std::string DataDir() {
   return dir;
 }
 
-// Boots the game into its game scene; false when it did not get there. A
-// later launch in the same process starts the store again as a new process
-// would; the game's other static state carries over from the earlier game.
-inline bool LaunchGame() {
+// Boots the game into its game scene; false when it did not get there. Every
+// launch starts as a new process would: an empty engine, the game's statics
+// as the first launch found them (see game_statics.h), a new sound recorder
+// and a data folder holding only the save in `saveDir` (a data folder a game
+// left; empty: a new game), which the game scene then loads.
+inline bool LaunchGame(const std::string& saveDir = {}) {
   plat::Log::SetEcho(false);
   plat::Engine& e = plat::Engine::Get();
   e.Reset();
+  gamestatics::AtStart().Restore();
+  plat::Audio::SetBackend(std::make_unique<plat::RecordingAudio>());
+  plat::Random::ClearForced();
   std::filesystem::remove_all(DataDir());
   std::filesystem::create_directories(DataDir());
+  if (!saveDir.empty()) {
+    std::error_code ec;
+    std::filesystem::copy(saveDir, DataDir(), std::filesystem::copy_options::recursive, ec);
+    if (ec) return false;
+  }
   plat::Config::LoadDefaults(plat::Config::DefaultPath());
   plat::Os::SetDataDir(DataDir());
   plat::Os::SetOffline(true);
@@ -49,6 +62,7 @@ inline bool LaunchGame() {
   plat::Random::Seed(1);
   GameGPS::ReplaceData(DataState{});
   GameGPS::isInit = false;
+  GameGPS::localLoaded = false;
   RegisterGameScenes();
   e.LoadScene(FirstSceneName());
   for (int i = 0; i < 600 && (!e.activeScene() || e.activeScene()->name() != "SampleScene"); ++i) e.Frame(kDt);

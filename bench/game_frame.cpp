@@ -1,17 +1,20 @@
 // One headless frame of the whole game scene as the game builds it (battle,
 // party list, settings and every panel later subsystems register), played
 // on: an hour of play is 216,000 of these frames. Each variant launches the
-// game once and then keeps playing it across the benchmark's runs.
+// game once, as a new process would (nothing carried over from the variant
+// before), and then keeps playing it across the benchmark's runs.
 //
 // A subsystem whose panel should be measured shown adds a row to kVariants
 // with the steps that show it (through the game's own code, as a player's
 // clicks would).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "game_fixture.h"
+#include "late_game.h"
 #include "items/inventory.h"
 #include "progression/quests.h"
 
@@ -30,9 +33,36 @@ bool JobsTickingWith(const char* tabButton) {
   return e.Click(tabButton);
 }
 
+// A data folder holding the late-game save of late_game.h, made once per
+// process by playing a new game into it; empty when that failed.
+const std::string& LateSave() {
+  struct Folder {
+    std::string path;
+    ~Folder() {
+      if (!path.empty()) std::filesystem::remove_all(path);
+    }
+  };
+  static const Folder folder = [] {
+    Folder f{benchgame::DataDir() + "-late"};
+    std::filesystem::remove_all(f.path);
+    std::filesystem::create_directories(f.path);
+    plat::Engine::Get().Reset();
+    gamestatics::AtStart().Restore();
+    plat::Log::SetEcho(false);
+    plat::Config::LoadDefaults(plat::Config::DefaultPath());
+    if (!lategame::MakeLateSave(f.path)) {
+      std::filesystem::remove_all(f.path);
+      f.path.clear();
+    }
+    return f;
+  }();
+  return folder.path;
+}
+
 struct Variant {
   const char* name;
   std::function<bool()> prepare;  // after the launch; false: the variant could not be set up
+  bool late = false;              // launched on the late-game save rather than a new game
 };
 
 const Variant kVariants[] = {
@@ -56,13 +86,18 @@ const Variant kVariants[] = {
        Inventory::_internal->Show();
        return Inventory::_Active;
      }},
+    // Stage 420 after a rebirth: the whole party, spells, jobs, magic stones,
+    // tree levels and items, as the save was left.
+    {"LateGame", [] { return BossController::deathnum >= lategame::kStage; }, true},
 };
 
 void RunVariant(benchmark::State& state, const Variant& v) {
   static const Variant* running = nullptr;  // the game keeps playing between runs of one variant
+  gamestatics::AtStart();  // before the first game code runs
   if (running != &v) {
     running = nullptr;
-    if (!benchgame::LaunchGame() || !v.prepare()) {
+    const std::string save = v.late ? LateSave() : std::string();
+    if ((v.late && save.empty()) || !benchgame::LaunchGame(save) || !v.prepare()) {
       state.SkipWithError("the game did not reach the state to measure");
       return;
     }

@@ -1,44 +1,39 @@
-// A full save of a 300-key store against its floor, measured in the same run:
-// the least any save of the same data must do. The floor takes the cached
-// key (the save derives it once per process too), encrypts the JSON of the
-// same entries, writes a file of the same size with one fsync, renames it
-// into place and flushes the folder once. Whatever the save does beyond
-// that (masking, the preferences file around the text, the backup copy) is
-// the ratio's excess.
+// A full save of a 300-key store against its floor, all in one loop so that
+// a change of the disk's sync cost during the run enters both sides alike.
+// The floor is the crash-safe replace of the same bytes: write a temp file,
+// fsync it, rename it into place, fsync the folder. Beside it, a single
+// fsync'd write of those bytes in place, the least any durable write does.
+// Whatever the save does beyond the floor (masking, encryption, the
+// preferences text around it, the backup copy) is the ratio's excess.
+//
+// The reported time is the save's; the counters give the floor's and the
+// single write's mean times and the save's ratio to each.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "platform/cipher.h"
 #include "platform/config.h"
 #include "platform/prefs.h"
-#include "save/aes.h"
-#include "save/b64x.h"
 #include "save/gamegps.h"
 #include "store_fill.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 fs::path Folder(const char* what) {
   fs::path dir = fs::temp_directory_path() / ("bl-bench-save-" + std::string(what) + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
-}
-
-void Configure() {
-  plat::Config::Set("cipher.password", "BenchPassword!16");
-  plat::Config::Set("cipher.salt", "BenchSaltValue16");
-  plat::Config::Set("cipher.vector", "BenchVectorVal16");
-  benchstore::FillStore();
 }
 
 bool SyncPath(const std::string& path, int flags) {
@@ -49,49 +44,80 @@ bool SyncPath(const std::string& path, int flags) {
   return ok;
 }
 
-void BM_FullSave(benchmark::State& state) {
-  Configure();
-  fs::path dir = Folder("full");
-  plat::Prefs::Open(dir.string());
-  for (auto _ : state)
-    if (!GameGPS::Save()) state.SkipWithError("save failed");
-  state.counters["bytes"] = static_cast<double>(fs::file_size(plat::Prefs::FilePath()));
-  fs::remove_all(dir);
+bool WriteSynced(const std::string& path, const std::string& bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+            ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  return ok;
 }
-BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_SaveFloor(benchmark::State& state) {
-  Configure();
-  // The plain entries, as the JSON holds them.
-  std::vector<std::pair<std::string, std::string>> entries;
-  for (const auto& e : GameGPS::data.items) entries.emplace_back(e.Key, B64X::Decode(e.Value));
-  std::string key;
-  if (!plat::cipher::Pbkdf2HmacSha1(GameGPS::Password(), AES::SaltKey(), AES::kIterations, 16, key)) {
-    state.SkipWithError("key derivation failed");
-    return;
-  }
-  const std::string iv = AES::VIKey();
-  fs::path dir = Folder("floor");
+bool ReplaceSafely(const fs::path& dir, const std::string& bytes) {
   const std::string target = (dir / "preferences.json").string(), tmp = (dir / ".preferences.json.tmp").string();
-  size_t bytes = 0;
-  for (auto _ : state) {
-    std::string json = "{\"realtimeSinceStartup\":0,\"items\":[";
-    for (const auto& [k, v] : entries) json.append("{\"Key\":\"").append(k).append("\",\"Value\":\"").append(v).append("\"},");
-    json.back() = ']';
-    json += '}';
-    std::string sealed;
-    plat::cipher::Aes128CbcEncryptZeroPadded(key, iv, json, sealed);
-    std::string file = "{\"profile\":\"" + plat::cipher::Base64Encode(sealed) + "\"}";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    bool ok = fd >= 0 && ::write(fd, file.data(), file.size()) == static_cast<ssize_t>(file.size()) && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0 && SyncPath(dir.string(), O_RDONLY | O_DIRECTORY);
-    if (!ok) state.SkipWithError("floor write failed");
-    bytes = file.size();
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-  fs::remove_all(dir);
+  return WriteSynced(tmp, bytes) && std::rename(tmp.c_str(), target.c_str()) == 0 &&
+         SyncPath(dir.string(), O_RDONLY | O_DIRECTORY);
 }
-BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+void BM_SaveAgainstFloor(benchmark::State& state) {
+  plat::Config::Set("cipher.password", "BenchPassword!16");
+  plat::Config::Set("cipher.salt", "BenchSaltValue16");
+  plat::Config::Set("cipher.vector", "BenchVectorVal16");
+  benchstore::FillStore();
+  const fs::path saveDir = Folder("full"), floorDir = Folder("floor"), writeDir = Folder("write");
+  plat::Prefs::Open(saveDir.string());
+  if (!GameGPS::Save()) return state.SkipWithError("save failed");
+  std::ifstream in(plat::Prefs::FilePath(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string single = (writeDir / "preferences.json").string();
+
+  double save = 0, floor = 0, write = 0;
+  bool flip = false;
+  for (auto _ : state) {
+    // The order flips every round, so the save does not always follow the
+    // others' syncs, nor always precede them.
+    double s = 0, f = 0, w = 0;
+    auto timeSave = [&] {
+      const auto t = Clock::now();
+      if (!GameGPS::Save()) state.SkipWithError("save failed");
+      s = Seconds(t);
+    };
+    auto timeFloor = [&] {
+      const auto t = Clock::now();
+      if (!ReplaceSafely(floorDir, bytes)) state.SkipWithError("floor write failed");
+      f = Seconds(t);
+    };
+    auto timeWrite = [&] {
+      const auto t = Clock::now();
+      if (!WriteSynced(single, bytes)) state.SkipWithError("single write failed");
+      w = Seconds(t);
+    };
+    if (flip) {
+      timeWrite();
+      timeFloor();
+      timeSave();
+    } else {
+      timeSave();
+      timeFloor();
+      timeWrite();
+    }
+    flip = !flip;
+    state.SetIterationTime(s);
+    save += s;
+    floor += f;
+    write += w;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  if (n > 0) {
+    state.counters["floor_ms"] = floor / n * 1e3;
+    state.counters["write_ms"] = write / n * 1e3;
+    state.counters["to_floor"] = floor > 0 ? save / floor : 0;
+    state.counters["to_write"] = write > 0 ? save / write : 0;
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  for (const fs::path& d : {saveDir, floorDir, writeDir}) fs::remove_all(d);
+}
+BENCHMARK(BM_SaveAgainstFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The per-frame steps of the item info panel (an item selected, the shop
-// logic open) and of the gem shop (its panel shown): both rewrite every
+// logic open) and of the gem shop (its tab shown): both rewrite every
 // caption each frame, so a frame's cost is the captions' cost.
 #include <benchmark/benchmark.h>
 
@@ -28,8 +28,10 @@ void BM_GemShopStep(benchmark::State& state) {
   plat::Engine& e = plat::Engine::Get();
   auto* bs = e.FindObjectOfType<BuyScript>();
   if (!bs || !bs->Panel) return state.SkipWithError("no gem shop");
-  bs->Panel->SetActive(true);
+  // The shop tab (the bar's fifth button) shows the panel's parent.
+  if (!e.Click("TabButton5")) return state.SkipWithError("no shop tab button");
   e.Frame(benchgame::kDt);
+  if (!bs->Panel->activeInHierarchy()) return state.SkipWithError("the gem shop is not shown");
   for (auto _ : state) bs->Update();
 }
 BENCHMARK(BM_GemShopStep)->Unit(benchmark::kMicrosecond);

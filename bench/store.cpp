@@ -1,10 +1,11 @@
 // The save store under its real load: a few hundred keys, dozens of sets and
 // gets per frame (the full save is in save_floor.cpp). Each operation runs beside
 // its baseline, the same list searched from the front doing the same
-// formatting and masking, so one run gives the ratio.
+// formatting, masking and parsing, so one run gives the ratio.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/culture.h"
 #include "save/b64x.h"
@@ -22,53 +23,96 @@ SaveData* Scan(const std::string& key) {
   return nullptr;
 }
 
+const std::string kLastKey = "needcoins299 (Transform)";  // the last entry: worst case for a scan
+const std::string kDoubleKey = "needcoins298 (Transform)";
+
+// A step that changes the 15-digit text of 1.5e15 every time.
+constexpr double kSetStart = 1.5e15, kSetStep = 10;
+
 void BM_SetDoubleUnchanged(benchmark::State& state) {
   FillStore();
-  const std::string key = "needcoins299 (Transform)";
-  GameGPS::SetDouble(key, 1.5e15);
-  for (auto _ : state) GameGPS::SetDouble(key, 1.5e15);
+  GameGPS::SetDouble(kLastKey, 1.5e15);
+  for (auto _ : state) GameGPS::SetDouble(kLastKey, 1.5e15);
 }
 BENCHMARK(BM_SetDoubleUnchanged);
 
+void BM_SetDouble(benchmark::State& state) {
+  FillStore();
+  double v = kSetStart;
+  for (auto _ : state) {
+    GameGPS::SetDouble(kLastKey, v);
+    v += kSetStep;
+  }
+}
+BENCHMARK(BM_SetDouble);
+
 void BM_LinearScanSetDouble(benchmark::State& state) {
   FillStore();
-  const std::string key = "needcoins299 (Transform)";
-  double v = 1.5e15;
+  double v = kSetStart;
   for (auto _ : state) {
-    Scan(key)->Value = B64X::Encode(plat::Culture::FormatDouble(v));
-    v += 1;
+    Scan(kLastKey)->Value = B64X::Encode(plat::Culture::FormatDouble(v));
+    v += kSetStep;
   }
 }
 BENCHMARK(BM_LinearScanSetDouble);
 
-void BM_LinearScanGetDouble(benchmark::State& state) {
+// Lookup alone, from the key string the caller keeps (as the components do).
+void BM_FindKey(benchmark::State& state) {
   FillStore();
-  const std::string key = "needcoins298 (Transform)";
+  for (auto _ : state) benchmark::DoNotOptimize(GameGPS::data.Find(kDoubleKey));
+}
+BENCHMARK(BM_FindKey);
+
+void BM_LinearScanFindKey(benchmark::State& state) {
+  FillStore();
+  for (auto _ : state) benchmark::DoNotOptimize(Scan(kDoubleKey));
+}
+BENCHMARK(BM_LinearScanFindKey);
+
+// A cold read: the key comes in a text the store has not seen (one of more
+// copies than it remembers places for) and the entry's masked text changed
+// since the last read, so it is found, unmasked and parsed anew. Both sides
+// pay the same rewrite of the entry.
+struct ColdRead {
+  static constexpr size_t kCopies = 8192;
+  std::vector<std::string> keys = std::vector<std::string>(kCopies, kDoubleKey);
+  std::string masked[2];
+  size_t pos = 0;
+  size_t i = 0;
+  ColdRead() {
+    FillStore();
+    pos = GameGPS::data.Find(kDoubleKey);
+    masked[0] = B64X::Encode(plat::Culture::FormatDouble(1.2345e12 * 298));
+    masked[1] = B64X::Encode(plat::Culture::FormatDouble(1.2345e12 * 298 + 1));
+  }
+  const std::string& Next() {
+    GameGPS::data.items[pos].Value = masked[i & 1];
+    return keys[i++ % kCopies];
+  }
+};
+
+void BM_GetDoubleCold(benchmark::State& state) {
+  ColdRead cold;
+  for (auto _ : state) benchmark::DoNotOptimize(GameGPS::GetDouble(cold.Next(), 1.0));
+}
+BENCHMARK(BM_GetDoubleCold);
+
+void BM_LinearScanGetDouble(benchmark::State& state) {
+  ColdRead cold;
   for (auto _ : state) {
     double v = 0;
-    plat::Culture::ParseDouble(B64X::Decode(Scan(key)->Value), v);
+    plat::Culture::ParseDouble(B64X::Decode(Scan(cold.Next())->Value), v);
     benchmark::DoNotOptimize(v);
   }
 }
 BENCHMARK(BM_LinearScanGetDouble);
 
-void BM_SetDouble(benchmark::State& state) {
+// The common case in a frame: the same key, the value read before.
+void BM_GetDoubleRemembered(benchmark::State& state) {
   FillStore();
-  const std::string key = "needcoins299 (Transform)";  // the last entry: worst case for a scan
-  double v = 1.5e15;
-  for (auto _ : state) {
-    GameGPS::SetDouble(key, v);
-    v += 1;
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(GameGPS::GetDouble(kDoubleKey, 1.0));
 }
-BENCHMARK(BM_SetDouble);
-
-void BM_GetDouble(benchmark::State& state) {
-  FillStore();
-  const std::string key = "needcoins298 (Transform)";
-  for (auto _ : state) benchmark::DoNotOptimize(GameGPS::GetDouble(key, 1.0));
-}
-BENCHMARK(BM_GetDouble);
+BENCHMARK(BM_GetDoubleRemembered);
 
 void BM_GetIntMissing(benchmark::State& state) {
   FillStore();
@@ -76,6 +120,5 @@ void BM_GetIntMissing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GameGPS::GetInt(key, 7));
 }
 BENCHMARK(BM_GetIntMissing);
-
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/culture.h"
 #include "platform/os.h"
 #include "platform/ui.h"
 #include "text/strscript.h"
@@ -81,6 +83,62 @@ TEST_F(StrScriptTest, EverySuffixReachableByAFiniteValue) {
     EXPECT_EQ(StrScript::StringTransformation(v), "1.5" + suffixes[i]) << i;
   }
   EXPECT_EQ(StrScript::StringTransformation(1.5e306), "1.5Dt");
+}
+
+// The texts by their definition: divided by 1000 a step at a time, each
+// step rounded, then written with the places of the pattern.
+std::string Stepwise(double v) {
+  static const std::vector<std::string> suffixes = [] {
+    std::vector<std::string> s = {"K", "M", "B", "T"};
+    for (char big : std::string("ABCDE"))
+      for (char small : std::string("abcdefghijklmnopqrstuvwxyz")) s.push_back(std::string{big, small});
+    return s;
+  }();
+  int k = 0;
+  while (v >= 1000) {
+    v /= 1000;
+    ++k;
+  }
+  std::string out;
+  plat::Culture::AppendPattern(out, v, k == 0 ? 0 : 1, true);
+  if (k > 0) out += suffixes[static_cast<size_t>(k - 1)];
+  return out;
+}
+
+TEST_F(StrScriptTest, EveryMagnitudeReadsAsTheStepwiseDivisionGivesIt) {
+  std::vector<double> values;
+  // Values on and a few units in the last place around the places where a
+  // text changes: rounding steps of the places, 1 and 1000 after scaling.
+  const double edges[] = {1, 1.05, 1.15, 1.25, 1.45, 9.95, 9.99999999999999, 10.05, 12.35, 99.95, 100.05,
+                          314.15, 999.5, 999.95, 999.999999999999, 1000};
+  double scale = 1;
+  for (int k = 0; k <= 102; ++k, scale *= 1000) {
+    for (double edge : edges) {
+      double v = edge * scale;
+      for (int i = 0; i < 4; ++i) v = std::nextafter(v, 0.0);
+      for (int i = 0; i < 9 && std::isfinite(v); ++i, v = std::nextafter(v, kInf)) values.push_back(v);
+    }
+  }
+  // And values of every binary magnitude from 1 to the largest.
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int> exponent(0, 1023);
+  for (int i = 0; i < 60000; ++i) {
+    const double mantissa = 1 + static_cast<double>(random() >> 12) / 4503599627370496.0;
+    values.push_back(std::ldexp(mantissa, exponent(random)));
+  }
+  for (const char* culture : {"en-US", "ru-RU"}) {
+    plat::Os::SetCultureOverride(culture);
+    int wrong = 0;
+    for (double v : values) {
+      if (!std::isfinite(v)) continue;
+      const std::string want = Stepwise(v);
+      if (StrScript::StringTransformation(v) != want || Written(v) != want) {
+        ADD_FAILURE() << culture << ": " << std::hexfloat << v << " reads " << StrScript::StringTransformation(v)
+                      << ", not " << want;
+        if (++wrong == 10) break;
+      }
+    }
+  }
 }
 
 TEST_F(StrScriptTest, CultureDecidesTheSeparatorAndSymbols) {
