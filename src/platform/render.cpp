@@ -1139,7 +1139,8 @@ struct Renderer::Impl {
       add(Kind::World, world[i].sprite, i, g.h, true, [&] { return OutPixels(box); });
     }
     for (size_t i = 0; i < worldTexts.size(); ++i) {
-      auto [o, t] = worldTexts[i];
+      GameObject* o = worldTexts[i].first;  // not a structured binding: the lambda below captures t, which clang 14 refuses for bindings
+      Text* t = worldTexts[i].second;
       Rect box = WorldTextBox(o, *t);
       Sig g;
       g.AddText(*t);
