@@ -185,7 +185,7 @@ void RunesScript::WriteNodeTexts(int n, int language) {
   const int32_t next = nextlvl[static_cast<size_t>(n)];
 
   // The node, the language and the numbers are all the two texts depend on.
-  using screens::Bits;
+  using uikit::Bits;
   SetText(needpointtext, priceText_.Get({Bits(n), l, Bits(level), Bits(price)}, [&](std::string& out) {
     if (atCap) {
       out = nodetext::kMaxLevel[l];
@@ -236,7 +236,7 @@ void RunesScript::Update() {
     GameGPS::SetInt(keys[i].price, needpoint[i]);
     if (auto* t = lvltext[i].get()) {
       const int32_t level = lvl[i];
-      SetText(t, levelTexts_[i].Get({screens::Bits(level)}, [&](std::string& s) { Append(s, level); }));
+      SetText(t, levelTexts_[i].Get({uikit::Bits(level)}, [&](std::string& s) { Append(s, level); }));
     }
     nextlvl[i] = static_cast<int32_t>(static_cast<uint32_t>(lvl[i]) + 1u);
   }
@@ -244,7 +244,7 @@ void RunesScript::Update() {
   if (language >= 0) {
     const auto l = static_cast<size_t>(language);
     const int32_t points = point;
-    SetText(countpoint, pointsText_.Get({l, screens::Bits(points)}, [&](std::string& s) {
+    SetText(countpoint, pointsText_.Get({l, uikit::Bits(points)}, [&](std::string& s) {
       s = nodetext::kPoints[l];
       Append(s, points);
     }));

@@ -16,7 +16,7 @@
 #include "attributes/node_texts.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
-#include "screens/text_memo.h"
+#include "text/caption_memo.h"
 
 class InventoryShop;
 class Quests;
@@ -87,7 +87,7 @@ class RunesScript : public plat::Component {
   void ClearSelection();
 
   // The texts the frame step writes, kept with the numbers they show.
-  std::array<screens::TextMemo<1>, kNodes> levelTexts_{};  // each node's level
-  screens::TextMemo<2> pointsText_;                       // language, points
-  screens::TextMemo<4> priceText_, runeText_;             // the selected node's texts
+  std::array<uikit::CaptionMemo<1>, kNodes> levelTexts_{};  // each node's level
+  uikit::CaptionMemo<2> pointsText_;                       // language, points
+  uikit::CaptionMemo<4> priceText_, runeText_;             // the selected node's texts
 };

@@ -78,30 +78,29 @@ void HealthEnergyBar::Start() {
 }
 
 void HealthEnergyBar::Update() {
-  using battlememo::Bits;
+  using uikit::Bits;
   GameGPS::SetDouble(kCurHealthKey, _currentHealth);
   GameGPS::SetDouble(kMaxHealthKey, maxHealth);
   if (_currentHealth <= 0) _currentHealth = 0;
 
-  const uint64_t culture = battlememo::Culture();
-  hpCaption_.Show(TextHP, {Bits(_currentHealth), Bits(maxHealth), culture}, [](std::string& s) {
+  hpCaption_.Show(TextHP, {Bits(_currentHealth), Bits(maxHealth)}, [](std::string& s) {
     StrScript::AppendNumber(s, _currentHealth, true);
     s += '/';
     StrScript::AppendNumber(s, maxHealth, true);
   });
 
-  int li = battlememo::Language();
+  int li = uikit::Language();
   if (li >= 0) {
     auto idx = static_cast<size_t>(li);
     const uint64_t langKey = Bits(li);
-    manaCaption_.Show(TextMana, {Bits(_currentEnergy), Bits(maxEnergy), langKey, culture}, [idx](std::string& s) {
+    manaCaption_.Show(TextMana, {Bits(_currentEnergy), Bits(maxEnergy), langKey}, [idx](std::string& s) {
       s += battletext::kManaPrefix[idx];
       plat::Culture::AppendPattern(s, _currentEnergy, 0, false);
       s += '/';
       plat::Culture::AppendPattern(s, maxEnergy, 0, false);
     });
     if (li != lang::kRu)
-      manaMaxCaption_.Show(TextMana2, {Bits(maxEnergy), langKey, culture}, [idx](std::string& s) {
+      manaMaxCaption_.Show(TextMana2, {Bits(maxEnergy), langKey}, [idx](std::string& s) {
         s += battletext::kManaMaxPrefix[idx];
         plat::Culture::AppendPattern(s, maxEnergy, 0, false);
       });

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/caption_memo.h"
+#include "text/caption_memo.h"
 #include "platform/engine.h"
 
 namespace plat {
@@ -64,8 +64,8 @@ class HealthEnergyBar : public plat::Component {
 
  private:
   std::vector<std::string> questKeys_;  // the job bars' store keys
-  battlememo::CaptionMemo<3> hpCaption_;
-  battlememo::CaptionMemo<4> manaCaption_;
-  battlememo::CaptionMemo<3> manaMaxCaption_;
-  battlememo::FixedCaption bossCaption_, giftCaption_, bossFailCaption_;
+  uikit::CaptionMemo<2> hpCaption_;
+  uikit::CaptionMemo<3> manaCaption_;
+  uikit::CaptionMemo<2> manaMaxCaption_;
+  uikit::FixedCaption bossCaption_, giftCaption_, bossFailCaption_;
 };

@@ -287,10 +287,10 @@ void MobController::ManaStep() {
   }
   manatime = manaRate;
   if (manatimer) {
-    const int li = battlememo::Language();
+    const int li = uikit::Language();
     if (li >= 0) {
       const float rate = manaRate;
-      manaRateCaption_.Show(manatimer, {battlememo::Bits(rate), battlememo::Bits(li), battlememo::Culture()},
+      manaRateCaption_.Show(manatimer, {uikit::Bits(rate), uikit::Bits(li)},
                             [li, rate](std::string& s) {
                               if (li == lang::kRu) {
                                 s += battletext::kManaRateRuBefore;

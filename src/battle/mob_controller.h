@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/caption_memo.h"
+#include "text/caption_memo.h"
 #include "battle/spawnenemy.h"
 #include "platform/engine.h"
 #include "platform/types.h"
@@ -173,7 +173,7 @@ class MobController : public plat::Component {
   void PartySpeedEffect();
   int slot_ = -2;  // resolved from typemob at start
   std::string leaderPowerKey_;  // the party load's key of the leader's power
-  battlememo::CaptionMemo<3> manaRateCaption_;
+  uikit::CaptionMemo<2> manaRateCaption_;
 };
 
 class Skeleton : public plat::Component {

@@ -33,13 +33,12 @@ void MultiDPS::Close() {
 }
 
 void MultiDPS::Update() {
-  using battlememo::Bits;
+  using uikit::Bits;
   const int c = curmob;
   const int level = MobController::lvlmob[c];
   const int milestone = spawnenemy::multilvl[c];
-  const int language = battlememo::Language();
+  const int language = uikit::Language();
   const uint64_t langKey = Bits(language);
-  const uint64_t culture = battlememo::Culture();
   namespace t = partytext::info;
   // Number texts as StrScript::StringTransformation writes them: empty for zero.
   auto number = [](std::string& s, double v) { StrScript::AppendNumber(s, v, false); };
@@ -66,7 +65,7 @@ void MultiDPS::Update() {
       s += std::to_string(level);
     });
     const float multiplier = spawnenemy::multdps;
-    captions_.milestone.Show(whennext, {Bits(multiplier), Bits(milestone), langKey, culture}, [&](std::string& s) {
+    captions_.milestone.Show(whennext, {Bits(multiplier), Bits(milestone), langKey}, [&](std::string& s) {
       s += 'X';
       s += plat::Culture::Format(multiplier, "#.##");
       s += t::kDamageAt[li];
@@ -78,7 +77,7 @@ void MultiDPS::Update() {
       s += std::to_string(level);
     });
     const double price = spawnenemy::needcoins[c];
-    captions_.upgradeCost.Show(upgradecost, {Bits(price), langKey, culture}, [&](std::string& s) {
+    captions_.upgradeCost.Show(upgradecost, {Bits(price), langKey}, [&](std::string& s) {
       s += t::kUpgradeCost[li];
       number(s, price);
     });
@@ -87,21 +86,21 @@ void MultiDPS::Update() {
   if (Avatar && static_cast<size_t>(c) < avatarmob.size()) Avatar->sprite = avatarmob[static_cast<size_t>(c)];
   if (title && static_cast<size_t>(c) < strtitle.size() && strtitle[static_cast<size_t>(c)])
     SetText(title, strtitle[static_cast<size_t>(c)]->text());
-  captions_.level2.Show(curlvl2, {Bits(level), culture}, [&](std::string& s) { number(s, level); });
-  captions_.level3.Show(curlvl3, {Bits(level), culture}, [&](std::string& s) { number(s, level); });
+  captions_.level2.Show(curlvl2, {Bits(level)}, [&](std::string& s) { number(s, level); });
+  captions_.level3.Show(curlvl3, {Bits(level)}, [&](std::string& s) { number(s, level); });
 
   const auto li = static_cast<size_t>(language);
   const bool atMilestone = MobController::AddLevels(level, 1) == milestone;
   const double gain = atMilestone ? MobController::powermob[c] * 0.5 * static_cast<double>(spawnenemy::multdps - 1.0f)
                                   : MobController::plusdps[c];
-  captions_.nextGain.Show(nextupgrade, {Bits(gain), Bits(atMilestone), langKey, culture}, [&](std::string& s) {
+  captions_.nextGain.Show(nextupgrade, {Bits(gain), Bits(atMilestone), langKey}, [&](std::string& s) {
     s += t::kNextLevel[li];
     number(s, gain);
     s += (atMilestone ? t::kDamageSuffix : t::kDpsSuffix)[li];
   });
   const bool summoned = spawnenemy::activemob[c];
   const double damage = summoned ? MobController::powermob[c] / MobController::coolDown[1] : 0.0;
-  captions_.damage.Show(dps, {Bits(damage), Bits(summoned), langKey, culture}, [&](std::string& s) {
+  captions_.damage.Show(dps, {Bits(damage), Bits(summoned), langKey}, [&](std::string& s) {
     if (summoned) {
       s += t::kCurrentDamage[li];
       number(s, damage);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/caption_memo.h"
+#include "text/caption_memo.h"
 #include "platform/engine.h"
 
 namespace plat {
@@ -48,14 +48,14 @@ class MultiDPS : public plat::Component {
  private:
   // The panel's captions, each with what it was made from.
   struct InfoCaptions {
-    battlememo::FixedCaption close;
-    std::array<battlememo::CaptionMemo<1>, 19> names;
-    battlememo::CaptionMemo<3> levelOf;
-    battlememo::CaptionMemo<2> levelLine, currentLevel;
-    battlememo::CaptionMemo<4> milestone;
-    battlememo::CaptionMemo<3> upgradeCost;
-    battlememo::CaptionMemo<2> level2, level3;
-    battlememo::CaptionMemo<4> nextGain, damage;
+    uikit::FixedCaption close;
+    std::array<uikit::CaptionMemo<1>, 19> names;
+    uikit::CaptionMemo<3> levelOf;
+    uikit::CaptionMemo<2> levelLine, currentLevel;
+    uikit::CaptionMemo<3> milestone;
+    uikit::CaptionMemo<2> upgradeCost;
+    uikit::CaptionMemo<1> level2, level3;
+    uikit::CaptionMemo<3> nextGain, damage;
   };
   InfoCaptions captions_;
 };

@@ -84,7 +84,7 @@ void spawnboss::Start() {
 
 void spawnboss::ShowBossClock() {
   const float left = TimerBoss;
-  clockCaption_.Show(Timertext, {battlememo::TenthsKey(left), battlememo::Culture()},
+  clockCaption_.Show(Timertext, {uikit::TenthsKey(left)},
                      [left](std::string& s) { s += plat::Culture::Format(left, "#.#"); });
 }
 
@@ -98,8 +98,8 @@ void spawnboss::Cycle() {
   if (!std::isfinite(share)) share = HealthEnergyBar::_currentHealth > 0 ? 1.f : 0.f;
   HealthEnergyBar::curhppercent = share * 100;
 
-  using battlememo::Bits;
-  gemsCaption_.Show(countgems, {Bits(gems), battlememo::Culture()},
+  using uikit::Bits;
+  gemsCaption_.Show(countgems, {Bits(gems)},
                     [](std::string& s) { plat::Culture::AppendInt(s, gems); });
   ShowBossClock();
   goldpunch = addcoins * static_cast<double>(addgoldpunch);
@@ -156,7 +156,7 @@ void spawnboss::Cycle() {
     }
   }
 
-  goldCaption_.Show(textgold, {Bits(coins), battlememo::Culture()},
+  goldCaption_.Show(textgold, {Bits(coins)},
                     [](std::string& s) { StrScript::AppendNumber(s, coins, false); });
 }
 

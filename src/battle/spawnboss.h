@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/caption_memo.h"
+#include "text/caption_memo.h"
 #include "platform/engine.h"
 #include "platform/types.h"
 
@@ -121,8 +121,8 @@ class spawnboss : public plat::Component {
   void Cycle();
   void ShowBossClock();  // the time left to kill the boss
   // The boss panel's number captions, each with what it was made from.
-  battlememo::CaptionMemo<2> gemsCaption_, goldCaption_, clockCaption_;
-  battlememo::CaptionMemo<1> prevCaption_, stageCaption_, nextCaption_;
+  uikit::CaptionMemo<1> gemsCaption_, goldCaption_, clockCaption_;
+  uikit::CaptionMemo<1> prevCaption_, stageCaption_, nextCaption_;
 };
 
 class BossController : public plat::Component {

@@ -237,7 +237,7 @@ void spawnenemy::BulkUpgrade(int m, int n) {
 // ------------------------------------------------------------ party list
 
 void spawnenemy::Update() {
-  using battlememo::Bits;
+  using uikit::Bits;
   int c = std::clamp(curmob, 0, kPartySlots - 1);
   if (pushupgrade[c] >= 2) timerPush[c] = 3.0f;
   if (timerPush[c] > 0) {
@@ -249,10 +249,9 @@ void spawnenemy::Update() {
 
   vsp5 = nummobs / 10;
 
-  const uint64_t culture = battlememo::Culture();
   if (CustomToggle::TogleFPS) {
     if (plat::Time::deltaTime > 0) fps = 1.0f / plat::Time::deltaTime;
-    captions_.fps.Show(fpstext, {Bits(fps), culture}, [this](std::string& s) {
+    captions_.fps.Show(fpstext, {Bits(fps)}, [this](std::string& s) {
       s += "FPS: ";
       s += WholeNumber(fps);
     });
@@ -263,31 +262,31 @@ void spawnenemy::Update() {
   alldps = MobController::dpsnew + necrdps;
   necrdps = MobController::powermob[0] / MobController::coolDown[0];
 
-  const int language = battlememo::Language();
+  const int language = uikit::Language();
   const uint64_t langKey = Bits(language);
   if (language >= 0) {
     const auto li = static_cast<size_t>(language);
     const int32_t level = MobController::lvlmob[0];
-    captions_.rows[0].Show(At(spawntext, 0), {Bits(necrdps), Bits(level), 1, langKey, culture}, [&](std::string& s) {
+    captions_.rows[0].Show(At(spawntext, 0), {Bits(necrdps), Bits(level), 1, langKey}, [&](std::string& s) {
       s += partytext::kLeaderDps[li];
       Number(s, necrdps);
       s += partytext::kLevel[li];
       plat::Culture::AppendInt(s, level);
     });
-    captions_.leaderDamage.Show(necrtext2, {Bits(necrdps), langKey, culture}, [&](std::string& s) {
+    captions_.leaderDamage.Show(necrtext2, {Bits(necrdps), langKey}, [&](std::string& s) {
       s += partytext::kLeaderDamage[li];
       Number(s, necrdps);
     });
-    captions_.partyDamage.Show(alldpstext2, {Bits(alldps), langKey, culture}, [&](std::string& s) {
+    captions_.partyDamage.Show(alldpstext2, {Bits(alldps), langKey}, [&](std::string& s) {
       s += partytext::kPartyDamage[li];
       Number(s, alldps);
       s += partytext::kPerSecond[li];
     });
   }
-  captions_.heroes.Show(heroestext, {Bits(MobController::dpsnew), culture},
+  captions_.heroes.Show(heroestext, {Bits(MobController::dpsnew)},
                         [](std::string& s) { Number(s, MobController::dpsnew); });
-  captions_.leader.Show(necrtext, {Bits(necrdps), culture}, [](std::string& s) { Number(s, necrdps); });
-  captions_.all.Show(alldpstext, {Bits(alldps), culture}, [](std::string& s) { Number(s, alldps); });
+  captions_.leader.Show(necrtext, {Bits(necrdps)}, [](std::string& s) { Number(s, necrdps); });
+  captions_.all.Show(alldpstext, {Bits(alldps)}, [](std::string& s) { Number(s, alldps); });
 
   for (int i = 1; i < static_cast<int>(spawntext.size()) && i < kPartySlots; ++i) {
     dpsmob[i] = MobController::powermob[i] / MobController::coolDown[1];
@@ -298,7 +297,7 @@ void spawnenemy::Update() {
     const int32_t level = MobController::lvlmob[i];
     const double dps = dpsmob[i];
     captions_.rows[static_cast<size_t>(i)].Show(
-        spawntext[static_cast<size_t>(i)], {Bits(dps), Bits(level), Bits(summoned), langKey, culture},
+        spawntext[static_cast<size_t>(i)], {Bits(dps), Bits(level), Bits(summoned), langKey},
         [&](std::string& s) {
           s += b1;
           if (summoned) {
@@ -316,10 +315,9 @@ void spawnenemy::Update() {
 }
 
 void spawnenemy::Mobs() {
-  using battlememo::Bits;
-  const int language = battlememo::Language();
+  using uikit::Bits;
+  const int language = uikit::Language();
   const uint64_t langKey = Bits(language);
-  const uint64_t culture = battlememo::Culture();
   if (language >= 0) {
     captions_.totalDps.Show(textdpsall, Pick(partytext::kTotalDps, language));
     captions_.leaderDps.Show(textdpsnecr, Pick(partytext::kLeaderDpsLabel, language));
@@ -346,7 +344,7 @@ void spawnenemy::Mobs() {
             gain = MobController::plusdps[i];
           suffix = partytext::kMemberGainSuffix[static_cast<size_t>(language)];
         }
-        captions_.gains[slot].Show(t, {Bits(gain), langKey, culture}, [&](std::string& s) {
+        captions_.gains[slot].Show(t, {Bits(gain), langKey}, [&](std::string& s) {
           s += '+';
           Number(s, gain);
           s += suffix;
@@ -355,7 +353,7 @@ void spawnenemy::Mobs() {
     }
     const bool summoned = activemob[i];
     const double price = summoned ? needcoins[i] : spawncoins[i];
-    captions_.prices[slot].Show(At(cointext, i), {Bits(price), culture}, [&](std::string& s) { Number(s, price); });
+    captions_.prices[slot].Show(At(cointext, i), {Bits(price)}, [&](std::string& s) { Number(s, price); });
     if (language >= 0) {
       std::string_view caption = (summoned ? partytext::kLevelButton : partytext::kSummonButton)[static_cast<size_t>(language)];
       if (!caption.empty()) captions_.buttons[slot].Show(At(textmob, i), caption);

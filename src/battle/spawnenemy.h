@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/caption_memo.h"
+#include "text/caption_memo.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
 
@@ -209,14 +209,14 @@ class spawnenemy : public plat::Component {
 
   // The party list's captions, each with what it was made from.
   struct ListCaptions {
-    battlememo::CaptionMemo<2> fps;
-    battlememo::FixedCaption fpsOff, totalDps, leaderDps, partyDps, title;
-    battlememo::CaptionMemo<3> leaderDamage, partyDamage;
-    battlememo::CaptionMemo<2> heroes, leader, all;
-    SlotArray<battlememo::CaptionMemo<5>> rows;   // damage per second and level
-    SlotArray<battlememo::CaptionMemo<3>> gains;  // the next level's gain
-    SlotArray<battlememo::CaptionMemo<2>> prices;
-    SlotArray<battlememo::FixedCaption> names, buttons;
+    uikit::CaptionMemo<1> fps;
+    uikit::FixedCaption fpsOff, totalDps, leaderDps, partyDps, title;
+    uikit::CaptionMemo<2> leaderDamage, partyDamage;
+    uikit::CaptionMemo<1> heroes, leader, all;
+    SlotArray<uikit::CaptionMemo<4>> rows;   // damage per second and level
+    SlotArray<uikit::CaptionMemo<2>> gains;  // the next level's gain
+    SlotArray<uikit::CaptionMemo<1>> prices;
+    SlotArray<uikit::FixedCaption> names, buttons;
   };
   ListCaptions captions_;
 };

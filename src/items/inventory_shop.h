@@ -16,7 +16,7 @@
 #include "items/item_grid.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
-#include "screens/text_memo.h"
+#include "text/caption_memo.h"
 
 class Inventory;
 class InventoryIcon;
@@ -172,5 +172,5 @@ class InventoryShop : public plat::Component {
   void RefreshButtons(const StoreItem& S);
   inline static std::array<double, kSlotCount> share_{};
   // The hovered item's power and price caption: language, power, price.
-  screens::TextMemo<3> priceText_;
+  uikit::CaptionMemo<3> priceText_;
 };

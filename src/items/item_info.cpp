@@ -74,7 +74,7 @@ void InventoryShop::Update() {
   screens::WriteCaption(textaboutitem, S.InfoFor(code));
   if (priceDrop) {
     const double strength = S.strength, sell = S.sell;
-    screens::WriteCaption(priceDrop, priceText_.Get({static_cast<uint64_t>(code), screens::Bits(strength), screens::Bits(sell)},
+    screens::WriteCaption(priceDrop, priceText_.Get({static_cast<uint64_t>(code), uikit::Bits(strength), uikit::Bits(sell)},
                                              [&](std::string& price) {
                                                price = kPowerLabel[static_cast<size_t>(code)];
                                                StrScript::AppendNumber(price, strength, true);

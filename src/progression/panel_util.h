@@ -10,6 +10,7 @@
 
 namespace progress {
 
+using uikit::Bits;
 using uikit::Enable;
 using uikit::SetText;
 inline void Show(plat::GameObject* o, bool on) { uikit::SetShown(o, on); }

@@ -87,13 +87,13 @@ void PassiveBonus::RefreshPanel() {
   if (li >= 0) {
     const auto l = static_cast<size_t>(li);
     const int32_t cur = curlvl, next = nextlvl;
-    levelText_.Show(slidertext, Bits(cur), Bits(next), li, [l, cur, next](std::string& s) {
+    levelText_.Show(slidertext, {Bits(cur), Bits(next), Bits(li)}, [l, cur, next](std::string& s) {
       s += passivetext::kLevelLabel[l];
       plat::Culture::AppendInt(s, cur);
       s += '/';
       plat::Culture::AppendInt(s, next);
     });
-    nextText_.Show(whenupgrade, Bits(next), li, [l, li, next](std::string& s) {
+    nextText_.Show(whenupgrade, {Bits(next), 0, Bits(li)}, [l, li, next](std::string& s) {
       if (li == lang::kRu) s += passivetext::kNextRuBefore;
       plat::Culture::AppendInt(s, next);
       s += passivetext::kNextSuffix[l];
@@ -118,7 +118,7 @@ void PassiveBonus::RefreshPanel() {
                                           {addincomequest, false}};
   for (size_t r = 0; r < passivetext::kRows; ++r) {
     const Row v = values[r];
-    rowText_[r].Show(rows[r], Bits(v.value), none, li, [r, l, li, none, v](std::string& s) {
+    rowText_[r].Show(rows[r], {Bits(v.value), none, Bits(li)}, [r, l, li, none, v](std::string& s) {
       s += none && li == lang::kRu ? std::string_view(passivetext::kRowLabelsRuZero[r]) : passivetext::kRowLabels[r][l];
       if (none)
         s += '0';

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "platform/engine.h"
-#include "progression/caption_memo.h"
+#include "text/caption_memo.h"
 
 namespace plat {
 class Text;
@@ -58,6 +58,6 @@ class PassiveBonus : public plat::Component {
 
   // The panel's captions: the level bar, the next milestone, the title and
   // the five rows.
-  progress::CaptionMemo levelText_, nextText_, titleText_;
-  std::array<progress::CaptionMemo, 5> rowText_{};
+  uikit::CaptionMemo<3> levelText_, nextText_, titleText_;
+  std::array<uikit::CaptionMemo<3>, 5> rowText_{};
 };

@@ -36,8 +36,8 @@ inline constexpr Texts kTabInventory = {"Инвентарь", "Inventory", "인�
 inline constexpr Texts kTabLeader = {"Лидер", "Leader", "모르반 단장", "リーダー", "領導者", "Líder", "Führer"};
 
 // `prefix` and the big number `v` ("" for zero), through `memo`.
-void Write(plat::Text* t, progress::CaptionMemo& memo, const Texts& prefix, size_t l, double v) {
-  memo.Show(t, progress::Bits(v), static_cast<int>(l), [&prefix, l, v](std::string& s) {
+void Write(plat::Text* t, uikit::CaptionMemo<3>& memo, const Texts& prefix, size_t l, double v) {
+  memo.Show(t, {uikit::Bits(v), 0, uikit::Bits(static_cast<int>(l))}, [&prefix, l, v](std::string& s) {
     s += prefix[l];
     StrScript::AppendNumber(s, v, false);
   });
@@ -74,7 +74,7 @@ void PersInfo::Update() {
   const double interval = MobController::coolDown[0];
   necrdps = power / interval;
   const double level = MobController::lvlmob[0];
-  levelText_.Show(charlevelinfo, progress::Bits(level), 0,
+  levelText_.Show(charlevelinfo, {uikit::Bits(level), 0, 0},
                   [level](std::string& s) { StrScript::AppendNumber(s, level, false); });
   const int li = lang::Current();
   const auto l = static_cast<size_t>(li);

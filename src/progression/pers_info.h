@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "progression/caption_memo.h"
+#include "text/caption_memo.h"
 
 namespace plat {
 class Image;
@@ -60,7 +60,7 @@ class PersInfo : public plat::Component {
 
   // The captions: the level, then level, attack, damage per second and
   // interval with their labels, then the five tab labels.
-  progress::CaptionMemo levelText_;
-  std::array<progress::CaptionMemo, 4> statText_{};
-  std::array<progress::CaptionMemo, 5> tabText_{};
+  uikit::CaptionMemo<3> levelText_;
+  std::array<uikit::CaptionMemo<3>, 4> statText_{};
+  std::array<uikit::CaptionMemo<3>, 5> tabText_{};
 };

@@ -85,13 +85,13 @@ void AppendTimer(std::string& s, float v) {
 }
 
 // Shows the timer caption of `v` on `t` through `memo`.
-void ShowTimer(CaptionMemo& memo, plat::Text* t, float v) {
-  memo.Show(t, Bits(v), 0, [v](std::string& s) { AppendTimer(s, v); });
+void ShowTimer(uikit::CaptionMemo<3>& memo, plat::Text* t, float v) {
+  memo.Show(t, {Bits(v), 0, 0}, [v](std::string& s) { AppendTimer(s, v); });
 }
 
 // Shows the big number `v` ("" for zero) on `t` through `memo`.
-void ShowNumber(CaptionMemo& memo, plat::Text* t, double v) {
-  memo.Show(t, Bits(v), 0, [v](std::string& s) { StrScript::AppendNumber(s, v, false); });
+void ShowNumber(uikit::CaptionMemo<3>& memo, plat::Text* t, double v) {
+  memo.Show(t, {Bits(v), 0, 0}, [v](std::string& s) { StrScript::AppendNumber(s, v, false); });
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ void Quests::LateUpdate() {
     ShowNumber(incomeText_[j], incomeQuest[j], incomequest[j]);
   }
   const double sum = oversum;
-  totalText_.Show(overincometext, Bits(sum), li, [sum, li](std::string& s) {
+  totalText_.Show(overincometext, {Bits(sum), 0, Bits(li)}, [sum, li](std::string& s) {
     s += queststext::kTotalPrefix[At(li)];
     StrScript::AppendNumber(s, sum, false);
     s += queststext::kTotalSuffix[At(li)];
@@ -191,7 +191,7 @@ void Quests::Tick() {
   for (int i = 0; i < kJobs; ++i) {
     const size_t j = At(i);
     const int32_t level = intlvlquest[j];
-    levelText_[j].Show(lvlQuest[j], Bits(level), 0, [level](std::string& s) {
+    levelText_[j].Show(lvlQuest[j], {Bits(level), 0, 0}, [level](std::string& s) {
       s += queststext::kLevelPrefix;
       plat::Culture::AppendInt(s, level);
     });

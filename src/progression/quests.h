@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "platform/engine.h"
-#include "progression/caption_memo.h"
+#include "text/caption_memo.h"
 
 namespace plat {
 class Button;
@@ -103,6 +103,6 @@ class Quests : public plat::Component {
 
   // The captions, per job: name, level, timer, price and income; the title
   // and the total income.
-  JobArray<progress::CaptionMemo> nameText_{}, levelText_{}, timerText_{}, priceText_{}, incomeText_{};
-  progress::CaptionMemo titleText_, totalText_;
+  JobArray<uikit::CaptionMemo<3>> nameText_{}, levelText_{}, timerText_{}, priceText_{}, incomeText_{};
+  uikit::CaptionMemo<3> titleText_, totalText_;
 };

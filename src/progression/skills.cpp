@@ -51,8 +51,8 @@ constexpr std::array<const char*, Skills::kSlots> kStrengthKeys = {"lightdps", "
 const std::string_view* Caption(const lang::Texts& t) { return lang::Pick(t); }
 
 // Shows the price `v` ("" for zero) on `t` through `memo`.
-void ShowCost(CaptionMemo& memo, plat::Text* t, double v) {
-  memo.Show(t, Bits(v), 0, [v](std::string& s) { StrScript::AppendNumber(s, v, false); });
+void ShowCost(uikit::CaptionMemo<3>& memo, plat::Text* t, double v) {
+  memo.Show(t, {Bits(v), 0, 0}, [v](std::string& s) { StrScript::AppendNumber(s, v, false); });
 }
 
 
@@ -228,7 +228,7 @@ void Skills::SaveSkill() {
     for (int i = 0; i < kSlots; ++i) {
       const size_t s = At(i);
       const float percent = Strength(i) * 100.0f;
-      describeText_[s].Show(spawntext[s], Bits(percent), li, [s, li, percent](std::string& d) {
+      describeText_[s].Show(spawntext[s], {Bits(percent), 0, Bits(li)}, [s, li, percent](std::string& d) {
         d += skilltext::kBefore[s][At(li)];
         d += plat::Culture::Format(static_cast<double>(percent), "#.#");
         d += skilltext::kAfter[s][At(li)];
@@ -261,7 +261,7 @@ void Skills::RefreshPanel() {
     if (li >= 0) {
       const float factor = upgfactor[s];
       const bool learned = lvl[s] > 0;
-      gainText_[s].Show(whatupgtext[s], Bits(factor), learned, li, [i, s, l, factor, learned](std::string& gain) {
+      gainText_[s].Show(whatupgtext[s], {Bits(factor), learned, Bits(li)}, [i, s, l, factor, learned](std::string& gain) {
         if (!learned) return;
         gain = "+";
         switch (i) {
@@ -283,7 +283,7 @@ void Skills::RefreshPanel() {
     } else if (!isopen[s]) {
       Show(coinimage[s], false);
       if (li >= 0)
-        buyText_[s].Show(skilltext[s], 0, li, [s, l](std::string& t) {
+        buyText_[s].Show(skilltext[s], {0, 0, Bits(li)}, [s, l](std::string& t) {
           t += std::to_string(needstage[s]);
           t += skilltext::kLocked[l];
         });

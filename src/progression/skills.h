@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "progression/caption_memo.h"
+#include "text/caption_memo.h"
 #include "platform/types.h"
 
 namespace plat {
@@ -101,7 +101,7 @@ class Skills : public plat::Component {
 
   // The captions, per slot: the gain, the buy button, the price and the
   // description; then the four section labels and the rebirth button.
-  std::array<progress::CaptionMemo, kSlots> gainText_{}, buyText_{}, costText_{}, describeText_{};
-  std::array<progress::CaptionMemo, 4> sectionText_{};
-  progress::CaptionMemo rebirthText_;
+  std::array<uikit::CaptionMemo<3>, kSlots> gainText_{}, buyText_{}, costText_{}, describeText_{};
+  std::array<uikit::CaptionMemo<3>, 4> sectionText_{};
+  uikit::CaptionMemo<3> rebirthText_;
 };

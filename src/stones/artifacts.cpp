@@ -201,7 +201,7 @@ void Artifacts::WriteCaptions() {
   const int i = lang::Current();
   const auto l = static_cast<size_t>(i);
   const int32_t stock = relics;
-  SetText(relicsstock, stockText_.Get({l, screens::Bits(stock)}, [&](std::string& s) {
+  SetText(relicsstock, stockText_.Get({l, uikit::Bits(stock)}, [&](std::string& s) {
     // What StrScript writes for the prefix and the stock; no stock shows the
     // zero text alone.
     s += stock != 0 ? stonetext::kStockPrefix[l] : stonetext::kStockZero[l];
@@ -218,14 +218,14 @@ void Artifacts::Update() {
   WriteKeys();
   if (ValidStone(curart)) {
     const int32_t price = costupgradeart[static_cast<size_t>(curart)];
-    SetText(costupgrade, enchantPriceText_.Get({screens::Bits(price)}, [&](std::string& s) {
+    SetText(costupgrade, enchantPriceText_.Get({uikit::Bits(price)}, [&](std::string& s) {
       s = plat::Culture::Format(price, "#");
     }));
   }
   if (auto* b = upgart.get()) b->interactable = CanEnchant();
   if (auto* b = buyart.get()) b->interactable = CanSummon();
   const int32_t price = needrelics;
-  SetText(cost, summonPriceText_.Get({screens::Bits(price)},
+  SetText(cost, summonPriceText_.Get({uikit::Bits(price)},
                                      [&](std::string& s) { StrScript::AppendNumber(s, price, false); }));
   WriteCaptions();
 }

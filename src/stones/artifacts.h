@@ -12,7 +12,7 @@
 
 #include "platform/engine.h"
 #include "platform/ui.h"
-#include "screens/text_memo.h"
+#include "text/caption_memo.h"
 #include "stones/stone_texts.h"
 
 class InventoryShop;
@@ -95,7 +95,7 @@ class Artifacts : public plat::Component {
   void SaveAfterPurchase();
 
   // The number captions of the caption pass, kept with what they show.
-  screens::TextMemo<1> enchantPriceText_;  // the chosen stone's enchant price
-  screens::TextMemo<1> summonPriceText_;   // needrelics
-  screens::TextMemo<2> stockText_;         // language, relics
+  uikit::CaptionMemo<1> enchantPriceText_;  // the chosen stone's enchant price
+  uikit::CaptionMemo<1> summonPriceText_;   // needrelics
+  uikit::CaptionMemo<2> stockText_;         // language, relics
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/caption_memo.h"
+#include "text/caption_memo.h"
 #include "battle/party_scene.h"
 #include "battle_fixture.h"
 #include "platform/culture.h"
@@ -221,7 +221,7 @@ TEST(TenthsKey, FloatsOfOneKeyShowOneClockText) {
     std::map<uint64_t, std::pair<float, std::string>> first;
     for (float v : values) {
       const std::string text = plat::Culture::Format(v, "#.#");
-      auto [it, fresh] = first.try_emplace(battlememo::TenthsKey(v), v, text);
+      auto [it, fresh] = first.try_emplace(uikit::TenthsKey(v), v, text);
       if (!fresh) {
         ASSERT_EQ(text, it->second.second) << culture << ": " << v << " and " << it->second.first;
       }
