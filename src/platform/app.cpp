@@ -46,6 +46,7 @@ std::string UsageText() {
          "  --offline           behave as if the network were unreachable\n"
          "  --screenshot FILE   write the last frame as PNG (also headless)\n"
          "  --version-check     start with the version-check loading screen\n"
+         "  --verbose           print every log line to the terminal, not only warnings and errors\n"
          "  --version           print the game's version and exit\n"
          "  --help              this text\n";
 }
@@ -117,13 +118,14 @@ std::optional<AppOptions> ParseArgs(const std::vector<std::string>& args, std::s
       return true;
     };
     if (a == "--headless" || a == "--offline" || a == "--help" || a == "-h" || a == "--version" ||
-        a == "--version-check") {
+        a == "--version-check" || a == "--verbose") {
       if (inlineValue) return fail(a + " takes no value, not " + PrintableArg(*inlineValue));
       if (a == "--headless") o.headless = true;
       if (a == "--offline") o.offline = true;
       if (a == "--help" || a == "-h") o.help = true;
       if (a == "--version") o.version = true;
       if (a == "--version-check") o.scene = "versioncheck";
+      if (a == "--verbose") o.verbose = true;
     } else if (a == "--seconds" || a == "--fps" || a == "--seed" || a == "--lang" || a == "--culture" ||
                a == "--data-dir" || a == "--config" || a == "--screenshot") {
       if (!value()) return fail(a + " needs a value");
@@ -185,6 +187,7 @@ bool CanWriteFile(const std::string& path, std::string* why) {
 
 bool ApplyOptions(const AppOptions& o, const StartCheck& check) {
   namespace fs = std::filesystem;
+  Log::SetTerminalLevel(o.verbose ? LogLevel::Info : LogLevel::Warning);
   std::string why;
   if (!o.screenshot.empty() && !CanWriteFile(o.screenshot, &why)) {
     std::fprintf(stderr, "boss-ladder: cannot write the screenshot %s: %s\n", PrintableArg(o.screenshot).c_str(),

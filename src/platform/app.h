@@ -21,6 +21,7 @@ struct AppOptions {
   bool offline = false;
   std::string screenshot;
   std::string scene;  // first scene override (e.g. the version check)
+  bool verbose = false;  // every log line on the terminal, not only warnings and errors
   bool help = false;
   bool version = false;
 };
@@ -38,9 +39,10 @@ std::string PrintableArg(std::string_view v);
 // the reason in `why`.
 using StartCheck = std::function<bool(std::string* why)>;
 
-// Applies options to the platform: configuration, data folder, log file,
-// preferences, random seed, language, culture, network. `check` runs once
-// the configuration is loaded and before anything is written.
+// Applies options to the platform: the terminal's log level, configuration,
+// data folder, log file, preferences, random seed, language, culture,
+// network. `check` runs once the configuration is loaded and before
+// anything is written.
 // Returns false (with one line on stderr) when the start-up cannot go on.
 bool ApplyOptions(const AppOptions& o, const StartCheck& check = {});
 

@@ -11,13 +11,25 @@ std::unique_ptr<AudioBackend>& BackendSlot() {
 }
 }  // namespace
 
-void RecordingAudio::PlayOneShot(const std::string& clip, float volume) {
-  played.push_back({clip, volume, Time::time});
+void PlayedSounds::Add(const std::string& clip, float volume, float time, bool loop) {
+  size_t slot = (first_ + size_) % kKept;
+  if (size_ < kKept)
+    ++size_;
+  else
+    first_ = (first_ + 1) % kKept;
+  PlayedSound& p = ring_[slot];
+  p.clip.assign(clip);
+  p.volume = volume;
+  p.time = time;
+  p.loop = loop;
+  ++total_;
 }
+
+void RecordingAudio::PlayOneShot(const std::string& clip, float volume) { played.Add(clip, volume, Time::time, false); }
 
 void RecordingAudio::PlayMusic(const std::string& clip, float volume, bool loop) {
   music = clip;
-  musicPlayed.push_back({clip, volume, Time::time, loop});
+  musicPlayed.Add(clip, volume, Time::time, loop);
 }
 
 AudioBackend& Audio::Backend() { return *BackendSlot(); }

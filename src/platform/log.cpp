@@ -13,6 +13,7 @@ FILE* g_file = nullptr;
 std::string g_path;
 long g_fileBytes = 0;
 bool g_echo = true;
+LogLevel g_terminal = LogLevel::Warning;
 std::vector<LogCapture*> g_captures;
 
 // "2026-01-31 18:04:05.123", local time.
@@ -61,7 +62,7 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view line) {
   std::lock_guard lock(g_mu);
-  if (g_echo) {
+  if (g_echo && level >= g_terminal) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
   }
   if (g_file) FileLine(Prefix(level), line);
@@ -89,6 +90,16 @@ void Log::CloseFile() {
 void Log::SetEcho(bool on) {
   std::lock_guard lock(g_mu);
   g_echo = on;
+}
+
+void Log::SetTerminalLevel(LogLevel level) {
+  std::lock_guard lock(g_mu);
+  g_terminal = level;
+}
+
+LogLevel Log::TerminalLevel() {
+  std::lock_guard lock(g_mu);
+  return g_terminal;
 }
 
 LogCapture::LogCapture() {

@@ -1,7 +1,8 @@
 #pragma once
-// The engine log: every line goes to stderr, to <data-dir>/log.txt once a
-// file is opened (with a timestamp), and to any capture sink a test
-// installs. Never pass a secret here.
+// The engine log: every line goes to <data-dir>/log.txt once a file is
+// opened (with a timestamp) and to any capture sink a test installs; the
+// terminal (stderr) gets the lines from its level up, by default warnings
+// and errors only. Never pass a secret here.
 #include <functional>
 #include <mutex>
 #include <string>
@@ -29,6 +30,10 @@ class Log {
   static void CloseFile();
   // Keeps stderr quiet (tests and benchmarks); the file and captures still get lines.
   static void SetEcho(bool on);
+  // The least level a line needs to reach stderr (Warning unless set;
+  // Info with --verbose). The file and captures get every line whatever it is.
+  static void SetTerminalLevel(LogLevel level);
+  static LogLevel TerminalLevel();
 };
 
 // Collects every line written while it lives (tests).

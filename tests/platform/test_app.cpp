@@ -120,6 +120,49 @@ TEST(DataFolderLockTest, ASecondGameOnALockedFolderStopsAndWritesNothing) {
   Config::Clear();
 }
 
+TEST(AppArgsTest, ATerminalShowsWarningsAndErrorsAndVerboseShowsEveryLine) {
+  struct Case {
+    std::vector<std::string> args;
+    bool info;  // an info line reaches the terminal
+  };
+  const Case cases[] = {
+      {{"--headless"}, false},
+      {{"--verbose", "--headless"}, true},
+      {{"--headless"}, false},  // a run without the flag is quiet again
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    TempFolder tmp("bl-verbose");
+    std::string err;
+    auto o = ParseArgs(c.args, &err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->verbose, c.info);
+    o->dataDir = tmp.str();
+    o->offline = true;
+    ASSERT_TRUE(ApplyOptions(*o));
+    Log::SetEcho(true);
+    testing::internal::CaptureStderr();
+    Log::Info("partyOpen=False");
+    Log::Warning("time server unreachable");
+    const std::string shown = testing::internal::GetCapturedStderr();
+    Log::SetEcho(false);
+    Log::CloseFile();
+    FolderLock::Release();
+    EXPECT_EQ(shown.find("partyOpen=False") != std::string::npos, c.info) << shown;
+    EXPECT_NE(shown.find("[warning] time server unreachable"), std::string::npos) << shown;
+    std::ifstream in(tmp.path() / "log.txt");
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(file.find("partyOpen=False"), std::string::npos) << "the file keeps every line";
+    EXPECT_NE(file.find("[warning] time server unreachable"), std::string::npos);
+  }
+  Log::SetTerminalLevel(LogLevel::Warning);
+  Config::LoadDefaults(Config::DefaultPath());
+  std::string err;
+  EXPECT_FALSE(ParseArgs({"--verbose=yes"}, &err));
+  EXPECT_NE(err.find("--verbose takes no value"), std::string::npos) << err;
+  EXPECT_NE(UsageText().find("--verbose"), std::string::npos);
+}
+
 TEST(AppArgsTest, FlagEqualsValueIsFlagSpaceValue) {
   struct Case {
     std::vector<std::string> spaced, joined;

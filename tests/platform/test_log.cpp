@@ -73,4 +73,41 @@ TEST_F(LogFileTest, PastOneMebibyteTheFileRotatesAndOneOlderIsKept) {
   EXPECT_EQ(Lines(tmp_.path() / "log.txt.1").back(), std::string(Log::kRotateBytes, 'y'));
 }
 
+TEST_F(LogFileTest, TheTerminalGetsLinesFromItsLevelUpAndTheFileGetsThemAll) {
+  struct Case {
+    LogLevel terminal;
+    bool info, warning, error;  // which of the three lines reach stderr
+  };
+  const Case cases[] = {
+      {LogLevel::Info, true, true, true},
+      {LogLevel::Warning, false, true, true},
+      {LogLevel::Error, false, false, true},
+  };
+  ASSERT_TRUE(Log::OpenFile(path_.string()));
+  Log::SetEcho(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.terminal));
+    Log::SetTerminalLevel(c.terminal);
+    EXPECT_EQ(Log::TerminalLevel(), c.terminal);
+    ::testing::internal::CaptureStderr();
+    Log::Info("maxValue15");
+    Log::Warning("no sound device");
+    Log::Error("the save was not written");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("maxValue15\n") != std::string::npos, c.info) << err;
+    EXPECT_EQ(err.find("[warning] no sound device\n") != std::string::npos, c.warning) << err;
+    EXPECT_EQ(err.find("[error] the save was not written\n") != std::string::npos, c.error) << err;
+  }
+  Log::SetTerminalLevel(LogLevel::Warning);
+  Log::SetEcho(false);
+  Log::CloseFile();
+  auto lines = Lines(path_);
+  ASSERT_EQ(lines.size(), 1 + 3 * std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_TRUE(std::regex_match(lines[1 + 3 * i], std::regex(kStamp + " maxValue15"))) << lines[1 + 3 * i];
+    EXPECT_TRUE(std::regex_match(lines[2 + 3 * i], std::regex(kStamp + R"( \[warning\] no sound device)")));
+    EXPECT_TRUE(std::regex_match(lines[3 + 3 * i], std::regex(kStamp + R"( \[error\] the save was not written)")));
+  }
+}
+
 }  // namespace
