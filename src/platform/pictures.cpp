@@ -85,6 +85,10 @@ void PictureFolder::Use(const std::string& folder) {
 SDL_FRect FitPicture(int pw, int ph, const SDL_FRect& o) {
   if (pw <= 0 || ph <= 0) return o;
   float k = std::min(o.w / static_cast<float>(pw), o.h / static_cast<float>(ph));
+  if (std::fabs(k - 1) < 0.03f) {
+    float w = static_cast<float>(pw), h = static_cast<float>(ph);
+    return {std::round(o.x + (o.w - w) / 2), std::round(o.y + (o.h - h) / 2), w, h};
+  }
   float w = static_cast<float>(pw) * k, h = static_cast<float>(ph) * k;
   return {o.x + (o.w - w) / 2, o.y + (o.h - h) / 2, w, h};
 }
@@ -144,16 +148,6 @@ void RadialPicture(const SDL_FRect& dst, float f, bool clockwise, SDL_Color c, s
   }
 }
 
-int PictureBucket(float px) {
-  int v = std::max(1, static_cast<int>(std::ceil(px)));
-  if (v <= 16) return 16;
-  // Steps of an eighth of the power of two below: at most 12.5 % larger.
-  int top = 1;
-  while (top * 2 <= v) top *= 2;
-  int step = std::max(1, top / 8);
-  return (v + step - 1) / step * step;
-}
-
 PictureCache::~PictureCache() {
   for (auto& [k, e] : entries_)
     if (e.pic.tex) SDL_DestroyTexture(e.pic.tex);
@@ -172,7 +166,7 @@ const PictureCache::Picture* PictureCache::Get(std::string_view key, float boxW,
     pixels_ = 0;
     folder_ = folder;
   }
-  Key k{std::string(key), PictureBucket(boxW), PictureBucket(boxH)};
+  Key k{std::string(key), static_cast<int>(std::lround(boxW)), static_cast<int>(std::lround(boxH))};
   if (auto it = entries_.find(k); it != entries_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.age);
     return &it->second.pic;

@@ -2,7 +2,9 @@
 // The pictures of the sprite keys: one SVG file per key (`<key>.svg`),
 // extracted at build time from the picture table and the icon sets. Each is
 // rasterised on first use at the pixel size it is drawn at and kept as a
-// texture; a key without a picture keeps its placeholder shape.
+// texture, so drawing it is a copy without scaling (the software
+// renderer's fast path); a key without a picture keeps its placeholder
+// shape.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -47,8 +49,8 @@ class PictureCache {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;  // pixels, the picture's aspect
   };
-  // The picture of `key` to be drawn within boxW x boxH output pixels, or
-  // nullptr when the key has none (or it cannot be read).
+  // The picture of `key` rasterised to fit boxW x boxH output pixels (in
+  // its own aspect), or nullptr when the key has none (or it cannot be read).
   const Picture* Get(std::string_view key, float boxW, float boxH);
 
   size_t size() const { return entries_.size(); }
@@ -84,7 +86,8 @@ class PictureCache {
 };
 
 // Where a picture of pw x ph pixels lands in the box `o`: as large as fits,
-// keeping its aspect, centred.
+// keeping its aspect, centred; a picture rasterised for the box keeps its
+// own pixel size, on whole pixels.
 SDL_FRect FitPicture(int pw, int ph, const SDL_FRect& o);
 
 // Triangles of the part of `dst` swept by a hand turning from twelve
@@ -93,8 +96,5 @@ SDL_FRect FitPicture(int pw, int ph, const SDL_FRect& o);
 void RadialPicture(const SDL_FRect& dst, float f, bool clockwise, SDL_Color c, std::vector<SDL_Vertex>& verts,
                    std::vector<int>& indices);
 
-// A size in pixels rounded up to the few sizes pictures are rasterised at,
-// so a sprite that grows or shrinks does not rasterise every frame.
-int PictureBucket(float px);
 
 }  // namespace plat

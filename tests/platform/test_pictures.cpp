@@ -131,30 +131,44 @@ TEST_F(PicturesTest, CacheKeepsOneTexturePerKeyAndSizeAndStaysBounded) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->w, a->h);
   EXPECT_EQ(cache.Get("gold", 100, 100), a);
-  EXPECT_EQ(cache.Get("gold", 99.4f, 98), a);  // the same size step
+  EXPECT_EQ(cache.Get("gold", 99.6f, 100.3f), a);  // the same whole pixels
   EXPECT_EQ(cache.rasterCount(), 1u);
   const PictureCache::Picture* wide = cache.Get("background0", 900, 900);
   ASSERT_NE(wide, nullptr);
   EXPECT_NEAR(static_cast<float>(wide->w) / static_cast<float>(wide->h), 900.f / 560.f, 0.02f);
+  EXPECT_LE(wide->w, 900);
   EXPECT_EQ(cache.Get("no_such_key", 100, 100), nullptr);
   EXPECT_EQ(cache.Get("gold", 0, 100), nullptr);
 
-  // A sprite that grows pixel by pixel rasterises at a few sizes only, and
-  // the cache never holds more than its bound.
-  uint64_t before = cache.rasterCount();
-  for (int px = 100; px < 200; ++px) cache.Get("gem", static_cast<float>(px), static_cast<float>(px));
-  EXPECT_LE(cache.rasterCount() - before, 9u);
+  // Each size is rasterised once, and the cache never holds more than its
+  // bound however many sizes are asked for.
   for (int px = 20; px < 20 + static_cast<int>(PictureCache::kMaxEntries) + 50; ++px)
     cache.Get("mana", static_cast<float>(px), 20);
+  const uint64_t made = cache.rasterCount();
+  cache.Get("mana", static_cast<float>(20 + PictureCache::kMaxEntries + 49), 20);
+  EXPECT_EQ(cache.rasterCount(), made);
   EXPECT_LE(cache.size(), PictureCache::kMaxEntries);
 }
 
-TEST(PictureBucket, SizesRoundUpByAtMostAnEighth) {
+TEST(FitPicture, KeepsTheAspectAndAPictureMadeForTheBoxItsOwnPixels) {
   const struct {
-    float px;
-    int bucket;
-  } cases[] = {{0.2f, 16}, {16, 16}, {17, 18}, {31, 32}, {33, 36}, {64, 64}, {65, 72}, {100, 104}, {1000, 1024}};
-  for (const auto& c : cases) EXPECT_EQ(PictureBucket(c.px), c.bucket) << c.px;
+    int pw, ph;
+    SDL_FRect box, want;
+  } cases[] = {
+      // Made for the box: its own size, centred on whole pixels.
+      {100, 100, {10.6f, 20.6f, 100.2f, 100.2f}, {11, 21, 100, 100}},
+      {100, 62, {0, 0, 100, 100}, {0, 19, 100, 62}},
+      // Any other size is scaled to fit, in its aspect.
+      {200, 100, {0, 0, 100, 100}, {0, 25, 100, 50}},
+      {50, 100, {0, 0, 100, 100}, {25, 0, 50, 100}},
+  };
+  for (const auto& c : cases) {
+    SDL_FRect got = FitPicture(c.pw, c.ph, c.box);
+    EXPECT_FLOAT_EQ(got.x, c.want.x) << c.pw << "x" << c.ph;
+    EXPECT_FLOAT_EQ(got.y, c.want.y) << c.pw << "x" << c.ph;
+    EXPECT_FLOAT_EQ(got.w, c.want.w) << c.pw << "x" << c.ph;
+    EXPECT_FLOAT_EQ(got.h, c.want.h) << c.pw << "x" << c.ph;
+  }
 }
 
 TEST_F(PicturesTest, FilledPicturesShowOnlyTheirFilledPart) {
