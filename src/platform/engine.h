@@ -486,6 +486,8 @@ class Engine {
   // Everything in draw order (roots of persistent objects and of the active
   // scene, depth first): the renderer walks this.
   void ForEachObject(const std::function<void(GameObject*)>& fn) const;
+  // The roots of the objects that outlive scenes, drawn after the scene's.
+  const std::vector<std::unique_ptr<GameObject>>& persistentRoots() const { return persistent_; }
   const std::vector<Component*>& components() const { return components_; }
 
   // Internal bookkeeping used by Component and GameObject.

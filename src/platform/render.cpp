@@ -503,7 +503,19 @@ struct Renderer::Impl {
   };
   std::vector<WorldItem> world;
   std::vector<std::pair<GameObject*, Text*>> worldTexts;
-  std::vector<GameObject*> ui;
+  // A canvas widget as this frame draws it, sorted out once: where it lies
+  // and its drawn parts (in `parts`, enabled ones in component order).
+  enum class Part : uint8_t { Image, Text, Slider, Toggle };
+  struct Widget {
+    GameObject* obj;
+    uint32_t first, count;
+    bool dimmed;
+    bool visible = false;
+    Rect box;
+    std::optional<Rect> scrollClip;
+  };
+  std::vector<Widget> ui;
+  std::vector<std::pair<Part, Component*>> parts;
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
   std::optional<SDL_Rect> clip;
@@ -535,8 +547,16 @@ struct Renderer::Impl {
   bool repaintAll = true;
   uint64_t lastSceneSig = 0;
 
+  // The software renderer draws on a surface that keeps its pixels from one
+  // frame to the next, so only the damage needs copying there; what other
+  // renderers show after a present is undefined.
+  bool keepsOutput = false;
+
   Impl(SDL_Renderer* rr, uint32_t format)
-      : r(rr), pictures(rr), outputFormat(format ? format : uint32_t{SDL_PIXELFORMAT_RGBA32}) {}
+      : r(rr), pictures(rr), outputFormat(format ? format : uint32_t{SDL_PIXELFORMAT_RGBA32}) {
+    SDL_RendererInfo info{};
+    keepsOutput = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   ~Impl() {
     for (auto& [k, t] : texts)
       if (t.tex) SDL_DestroyTexture(t.tex);
@@ -884,32 +904,29 @@ struct Renderer::Impl {
     }
     return true;
   }
-  // A button that cannot be pressed shows it (a tab bar's current tab).
-  static bool Dimmed(const GameObject* o) {
-    bool dimmed = false;
-    for (const auto& comp : o->components())
-      if (auto* b = dynamic_cast<const Button*>(comp.get())) dimmed = !b->interactable;
-    return dimmed;
-  }
-
-  void DrawUI(GameObject* o) {
-    Rect box;
-    std::optional<Rect> scrollClip;
-    // Widgets scrolled out of view cost nothing more than this test.
-    if (!WidgetPlace(o, &box, &scrollClip)) return;
-    if (!SetClip(scrollClip)) return;
-    bool dimmed = Dimmed(o);
-    for (const auto& comp : o->components()) {
-      if (!comp->enabled()) continue;
-      Component* p = comp.get();
-      if (auto* img = dynamic_cast<Image*>(p))
-        DrawImage(*img, box, scrollClip, dimmed);
-      else if (auto* t = dynamic_cast<Text*>(p))
-        DrawText(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap);
-      else if (auto* s = dynamic_cast<Slider*>(p))
-        DrawSlider(*s, box);
-      else if (auto* tg = dynamic_cast<Toggle*>(p))
-        DrawToggle(*tg, box);
+  void DrawUI(const Widget& w) {
+    // Widgets scrolled out of view cost nothing more than the test made
+    // when they were sorted out.
+    if (!w.visible || !SetClip(w.scrollClip)) return;
+    const Rect& box = w.box;
+    for (uint32_t k = w.first; k < w.first + w.count; ++k) {
+      Component* p = parts[k].second;
+      switch (parts[k].first) {
+        case Part::Image:
+          DrawImage(*static_cast<Image*>(p), box, w.scrollClip, w.dimmed);
+          break;
+        case Part::Text: {
+          auto* t = static_cast<Text*>(p);
+          DrawText(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap);
+          break;
+        }
+        case Part::Slider:
+          DrawSlider(*static_cast<Slider*>(p), box);
+          break;
+        case Part::Toggle:
+          DrawToggle(*static_cast<Toggle*>(p), box);
+          break;
+      }
     }
   }
 
@@ -947,51 +964,60 @@ struct Renderer::Impl {
     }
   };
 
-  // Everything DrawUI reads. The box is found only when asked, since it
-  // may need the text's texture.
-  uint64_t WidgetSig(GameObject* o, bool* visible, Rect* box, std::optional<Rect>* scrollClip, bool* pictured) {
+  // Everything DrawUI reads. The pixels are found only when asked, since
+  // they may need the text's texture.
+  uint64_t WidgetSig(const Widget& w, bool* pictured) const {
     Sig g;
     *pictured = false;
-    *visible = WidgetPlace(o, box, scrollClip);
-    g.Add(uint64_t{*visible});
-    if (!*visible) return g.h;
-    g.Add(*box);
-    g.Add(uint64_t{scrollClip->has_value()});
-    if (*scrollClip) g.Add(**scrollClip);
-    g.Add(uint64_t{Dimmed(o)});
-    for (const auto& comp : o->components()) {
-      if (!comp->enabled()) continue;
-      Component* p = comp.get();
-      if (auto* img = dynamic_cast<Image*>(p)) {
-        g.Add(uint64_t{1});
-        g.Add(img->sprite);
-        *pictured = *pictured || !img->sprite.empty();
-        g.Add(img->color);
-        g.Add(uint64_t{(img->filled ? 1u : 0u) | (img->fillClockwise ? 2u : 0u) |
-                       (static_cast<unsigned>(img->fillMethod) << 2)});
-        g.Add(img->fillAmount());
-      } else if (auto* t = dynamic_cast<Text*>(p)) {
-        g.Add(uint64_t{2});
-        g.AddText(*t);
-      } else if (auto* sl = dynamic_cast<Slider*>(p)) {
-        g.Add(uint64_t{3});
-        g.Add(sl->normalized());
-        g.Add(sl->backColor);
-        g.Add(sl->fillColor);
-      } else if (auto* tg = dynamic_cast<Toggle*>(p)) {
-        g.Add(uint64_t{4});
-        g.Add(uint64_t{(tg->isOn() ? 1u : 0u) | (tg->interactable ? 2u : 0u)});
+    g.Add(uint64_t{w.visible});
+    if (!w.visible) return g.h;
+    g.Add(w.box);
+    g.Add(uint64_t{w.scrollClip.has_value()});
+    if (w.scrollClip) g.Add(*w.scrollClip);
+    g.Add(uint64_t{w.dimmed});
+    for (uint32_t k = w.first; k < w.first + w.count; ++k) {
+      Component* p = parts[k].second;
+      g.Add(uint64_t{static_cast<uint8_t>(parts[k].first)});
+      switch (parts[k].first) {
+        case Part::Image: {
+          auto* img = static_cast<Image*>(p);
+          g.Add(img->sprite);
+          *pictured = *pictured || !img->sprite.empty();
+          g.Add(img->color);
+          g.Add(uint64_t{(img->filled ? 1u : 0u) | (img->fillClockwise ? 2u : 0u) |
+                         (static_cast<unsigned>(img->fillMethod) << 2)});
+          g.Add(img->fillAmount());
+          break;
+        }
+        case Part::Text:
+          g.AddText(*static_cast<Text*>(p));
+          break;
+        case Part::Slider: {
+          auto* sl = static_cast<Slider*>(p);
+          g.Add(sl->normalized());
+          g.Add(sl->backColor);
+          g.Add(sl->fillColor);
+          break;
+        }
+        case Part::Toggle: {
+          auto* tg = static_cast<Toggle*>(p);
+          g.Add(uint64_t{(tg->isOn() ? 1u : 0u) | (tg->interactable ? 2u : 0u)});
+          break;
+        }
       }
     }
     return g.h;
   }
-  SDL_Rect WidgetPixels(GameObject* o, const Rect& box, const std::optional<Rect>& scrollClip) {
-    SDL_Rect px = OutPixels(box);
-    for (const auto& comp : o->components())
-      if (auto* t = dynamic_cast<Text*>(comp.get()); t && comp->enabled())
-        AddTextPixels(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap, &px);
-    if (scrollClip) {
-      SDL_Rect c = OutPixels(*scrollClip), both;
+  SDL_Rect WidgetPixels(const Widget& w) {
+    if (!w.visible) return {0, 0, 0, 0};
+    SDL_Rect px = OutPixels(w.box);
+    for (uint32_t k = w.first; k < w.first + w.count; ++k)
+      if (parts[k].first == Part::Text) {
+        auto* t = static_cast<Text*>(parts[k].second);
+        AddTextPixels(t->text(), w.box, t->fontSize, t->color, t->bold, t->align, t->wrap, &px);
+      }
+    if (w.scrollClip) {
+      SDL_Rect c = OutPixels(*w.scrollClip), both;
       if (!SDL_IntersectRect(&px, &c, &both)) return {0, 0, 0, 0};
       px = both;
     }
@@ -1040,22 +1066,57 @@ struct Renderer::Impl {
     world.clear();
     worldTexts.clear();
     ui.clear();
-    Engine::Get().ForEachObject([this](GameObject* o) {
-      if (o->pendingDestroy() || !o->activeInHierarchy()) return;
-      if (o->isUI) {
-        ui.push_back(o);
-        return;
-      }
-      for (const auto& comp : o->components()) {
-        if (!comp->enabled()) continue;
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get()))
-          world.push_back({o, sr, sr->sortingOrder});
-        else if (auto* t = dynamic_cast<Text*>(comp.get()))
-          worldTexts.emplace_back(o, t);
-      }
-    });
+    parts.clear();
+    // The engine's draw order (the active scene, then the objects that
+    // outlive scenes), without a look into hidden branches.
+    const Engine& e = Engine::Get();
+    if (const Scene* scene = e.activeScene())
+      for (const auto& root : scene->roots()) CollectFrom(root.get());
+    for (const auto& root : e.persistentRoots()) CollectFrom(root.get());
     std::stable_sort(world.begin(), world.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+  }
+
+  void CollectFrom(GameObject* o) {
+    if (!o->activeInHierarchy()) return;  // nor is anything under it
+    if (!o->pendingDestroy()) {
+      if (o->isUI) {
+        AddWidget(o);
+      } else {
+        for (const auto& comp : o->components()) {
+          if (!comp->enabled()) continue;
+          if (auto* sr = dynamic_cast<SpriteRenderer*>(comp.get()))
+            world.push_back({o, sr, sr->sortingOrder});
+          else if (auto* t = dynamic_cast<Text*>(comp.get()))
+            worldTexts.emplace_back(o, t);
+        }
+      }
+    }
+    for (const auto& child : o->children()) CollectFrom(child.get());
+  }
+
+  void AddWidget(GameObject* o) {
+    Widget w{o, static_cast<uint32_t>(parts.size()), 0, false, false, {}, std::nullopt};
+    for (const auto& comp : o->components()) {
+      Component* p = comp.get();
+      // A button that cannot be pressed shows it (a tab bar's current tab).
+      if (auto* b = dynamic_cast<const Button*>(p)) {
+        w.dimmed = !b->interactable;
+        continue;
+      }
+      if (!p->enabled()) continue;
+      if (dynamic_cast<Image*>(p))
+        parts.emplace_back(Part::Image, p);
+      else if (dynamic_cast<Text*>(p))
+        parts.emplace_back(Part::Text, p);
+      else if (dynamic_cast<Slider*>(p))
+        parts.emplace_back(Part::Slider, p);
+      else if (dynamic_cast<Toggle*>(p))
+        parts.emplace_back(Part::Toggle, p);
+    }
+    w.count = static_cast<uint32_t>(parts.size()) - w.first;
+    w.visible = WidgetPlace(o, &w.box, &w.scrollClip);
+    ui.push_back(w);
   }
 
   const Item* LastOf(const void* id) const {
@@ -1152,14 +1213,9 @@ struct Renderer::Impl {
       });
     }
     for (size_t i = 0; i < ui.size(); ++i) {
-      bool visible = false;
-      Rect box;
-      std::optional<Rect> scrollClip;
       bool pictured = false;
-      uint64_t sig = WidgetSig(ui[i], &visible, &box, &scrollClip, &pictured);
-      add(Kind::UI, ui[i], i, sig, pictured, [&] {
-        return visible ? WidgetPixels(ui[i], box, scrollClip) : SDL_Rect{0, 0, 0, 0};
-      });
+      uint64_t sig = WidgetSig(ui[i], &pictured);
+      add(Kind::UI, ui[i].obj, i, sig, pictured, [&] { return WidgetPixels(ui[i]); });
     }
     for (size_t j = 0; j < lastItems.size(); ++j)
       if (!lastSeen[j]) Damage(lastItems[j].box);
@@ -1263,7 +1319,11 @@ struct Renderer::Impl {
       if (target) {
         SDL_SetRenderTarget(r, nullptr);
         SDL_RenderSetClipRect(r, nullptr);
-        SDL_RenderCopy(r, target, nullptr, nullptr);
+        if (keepsOutput) {
+          for (const SDL_Rect& area : damage) SDL_RenderCopy(r, target, &area, &area);
+        } else {
+          SDL_RenderCopy(r, target, nullptr, nullptr);
+        }
       }
     }
     Evict();
