@@ -4,6 +4,8 @@
 
 #include "battle/spawnenemy.h"
 #include "items/inventory_shop.h"
+#include "platform/log.h"
+#include "platform/saturate.h"
 #include "progression/quests.h"
 #include "progression/skills.h"
 #include "save/gamegps.h"
@@ -131,7 +133,17 @@ void RunesScript::Start() {
   if (const auto* t = lang::Pick(nodetext::kSelect)) SetText(textrune, *t);
   SetShown(onskill ? onskill->gameObject() : nullptr, false);
   const auto& keys = Keys();
-  for (size_t i = 0; i < needpoint.size(); ++i) needpoint[i] = GameGPS::GetInt(keys[i].price, 1);
+  // Every price the tree makes is a level's number, 1 or more; a lower one
+  // would pay points for a level. It becomes 1, as for a node never bought.
+  std::string repaired;
+  for (size_t i = 0; i < needpoint.size(); ++i) {
+    needpoint[i] = GameGPS::GetInt(keys[i].price, 1);
+    if (needpoint[i] >= 1) continue;
+    repaired += (repaired.empty() ? "" : ", ") + keys[i].price + " " + std::to_string(needpoint[i]);
+    needpoint[i] = 1;
+  }
+  if (!repaired.empty())
+    plat::Log::Warning("RunesScript: stored prices below 1 point are replaced by 1 (" + repaired + ")");
 }
 
 void RunesScript::ClearSelection() {
@@ -162,8 +174,8 @@ void RunesScript::OnSkill() {
   lvl[n] += 1;
   const NodeRule& rule = kRules[n];
   bonus::Apply(std::span(rule.bonus.data(), rule.calls), {_Shop, _Skills, _Quests});
-  point -= needpoint[n];
-  needpoint[n] += 1;
+  point = plat::SubSat(point, needpoint[n]);
+  needpoint[n] = plat::AddSat(needpoint[n], 1);
   // Level, price, points and bonus reach the store together, so a save at
   // any moment holds all of them.
   const auto& keys = Keys();

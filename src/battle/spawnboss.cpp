@@ -12,6 +12,7 @@
 #include "platform/anim.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -46,10 +47,13 @@ void SetActive(plat::GameObject* o, bool on) {
 
 // ------------------------------------------------------------ the formulas
 
-double spawnboss::BossHealth(int d) { return std::pow(1.10745, d - 1) * 150.0 * static_cast<double>(healthfactor); }
+// The exponent in double: a stored stage may be the lowest int.
+double spawnboss::BossHealth(int d) {
+  return std::pow(1.10745, static_cast<double>(d) - 1) * 150.0 * static_cast<double>(healthfactor);
+}
 
 double spawnboss::BossReward(int d) {
-  return std::pow(1.104, d - 1) * 10.0 * static_cast<double>(coinfactor) *
+  return std::pow(1.104, static_cast<double>(d) - 1) * 10.0 * static_cast<double>(coinfactor) *
          static_cast<double>(PassiveBonus::addgolddrop);
 }
 
@@ -112,8 +116,8 @@ void spawnboss::Cycle() {
   prevCaption_.Show(PrevLV, {Bits(prevlvint)}, [v = prevlvint](std::string& s) {
     if (v != 0) s += std::to_string(v);
   });
-  prevlvint = d - 1;
-  nextlvint = d + 1;
+  prevlvint = plat::SubSat(d, 1);
+  nextlvint = plat::AddSat(d, 1);
   stageCaption_.Show(MyText, {Bits(d)}, whole(d));
   nextCaption_.Show(NextLV, {Bits(nextlvint)}, whole(nextlvint));
   if (prevlvint < 0) prevlvint = 0;
@@ -173,7 +177,8 @@ void spawnboss::SpawnBoss() {
     isgetask = true;
     GameGPS::SetBool("isgetask", true);
   }
-  Artifacts::howmuchrelics = static_cast<int32_t>(std::pow(static_cast<float>(d), 1.025f));
+  // A stored stage past about 1.3e9 gives more stones than an int holds.
+  Artifacts::howmuchrelics = plat::ToInt32Sat(std::pow(static_cast<float>(d), 1.025f));
 
   if (d != 1) {
     int r = plat::Random::Int(1, 100);
@@ -265,10 +270,17 @@ void BossController::Start() {
   duration = 1.0f;
   fontSize = 55;
   deathnum = GameGPS::GetInt("deathnum", 1);
+  if (deathnum < 0) {
+    // No stage is below 1 (a 0 is the unset stage the boss cycle makes 1).
+    plat::Log::Warning("BossController: stored stage " + std::to_string(deathnum) +
+                       " is below 1: the game goes on at stage 1");
+    deathnum = 1;
+    GameGPS::SetInt("deathnum", deathnum);
+  }
   stagecount = GameGPS::GetInt("stagecount", stagecount);
   maxstage = GameGPS::GetInt("maxstage", maxstage);
   instdeathtext = plat::Engine::Get().Find("InstDeathText");
-  Artifacts::howmuchrelics = static_cast<int32_t>(std::pow(static_cast<float>(deathnum), 1.011f));
+  Artifacts::howmuchrelics = plat::ToInt32Sat(std::pow(static_cast<float>(deathnum), 1.011f));
 }
 
 void BossController::Update() {
@@ -288,8 +300,8 @@ void BossController::Death() {
   Hits::AddGold(gameObject()->position(), StrScript::StringTransformation(spawnboss::addcoins), _color, fontSize,
                 duration);
   plat::Engine::Get().Destroy(gameObject());
-  deathnum += 1;
-  stagecount += 1;
+  deathnum = plat::AddSat(deathnum, 1);
+  stagecount = plat::AddSat(stagecount, 1);
   chanceinstdeath = plat::Random::Int(1, 100);
   if (typedeath) {
     ShowNote(battletext::kInstantDeath, instdeathtext.get(), {1, 0, 0, 1}, 80, 1.5f);

@@ -21,6 +21,7 @@
 #include "platform/config.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "save/gamegps.h"
@@ -153,14 +154,14 @@ void spawnenemy::SpawnMob(int m) {
     if (m < static_cast<int>(mob.size()) && mob[static_cast<size_t>(m)] && At(spawn, m))
       plat::Engine::Get().Instantiate(*mob[static_cast<size_t>(m)], spawn[static_cast<size_t>(m)]->position());
     nummobs += 1;
-    nummobslevel += 1;
+    nummobslevel = plat::AddSat(nummobslevel, 1);
     for (int id : {7, 8, 9, 17}) Achieve(id, 1);
     int node = std::clamp(RunesScript::lvl[17], 0, 3);
     if (node == 0) {
       MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], 1);
-      MultiDPS::thislvl[m] += 1;
-      PassiveBonus::curlvl += 1;
-      achivelvl += 1;
+      MultiDPS::thislvl[m] = plat::AddSat(MultiDPS::thislvl[m], 1);
+      PassiveBonus::curlvl = plat::AddSat(PassiveBonus::curlvl, 1);
+      achivelvl = plat::AddSat(achivelvl, 1);
       Achieve(18, 1);
     } else {
       static constexpr int kLevels[] = {3, 5, 7};
@@ -169,9 +170,9 @@ void spawnenemy::SpawnMob(int m) {
       MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], k);
       MobController::powermob[m] += MobController::pluspower[m] * kPowerSteps[node - 1];
       needcoins[m] = LevelPrice(m);
-      MultiDPS::thislvl[m] += k;
-      PassiveBonus::curlvl += k;
-      achivelvl += k;
+      MultiDPS::thislvl[m] = plat::AddSat(MultiDPS::thislvl[m], k);
+      PassiveBonus::curlvl = plat::AddSat(PassiveBonus::curlvl, k);
+      achivelvl = plat::AddSat(achivelvl, k);
       Achieve(18, k);
     }
     MobController::curpower[m] = MobController::powermob[m];
@@ -179,9 +180,9 @@ void spawnenemy::SpawnMob(int m) {
     HideOtherStrips(m);
   } else {
     Show(At(partyOpen, m), false);
-    MultiDPS::thislvl[m] += 1;
-    PassiveBonus::curlvl += 1;
-    achivelvl += 1;
+    MultiDPS::thislvl[m] = plat::AddSat(MultiDPS::thislvl[m], 1);
+    PassiveBonus::curlvl = plat::AddSat(PassiveBonus::curlvl, 1);
+    achivelvl = plat::AddSat(achivelvl, 1);
     Achieve(18, 1);
     if (!InventoryShop::isbook) spawnboss::coins -= needcoins[m];
     MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], 1);
@@ -220,9 +221,9 @@ void spawnenemy::BulkUpgrade(int m, int n) {
   Achieve(18, n);
   spawnboss::coins -= price;
   for (int k = 0; k < n; ++k) {
-    MultiDPS::thislvl[m] += 1;
-    PassiveBonus::curlvl += 1;
-    achivelvl += 1;
+    MultiDPS::thislvl[m] = plat::AddSat(MultiDPS::thislvl[m], 1);
+    PassiveBonus::curlvl = plat::AddSat(PassiveBonus::curlvl, 1);
+    achivelvl = plat::AddSat(achivelvl, 1);
     MobController::lvlmob[m] = MobController::AddLevels(MobController::lvlmob[m], 1);
     LevelStep(m);
   }

@@ -9,6 +9,7 @@
 #include "battle/spawnenemy.h"
 #include "items/inventory.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/ui.h"
 #include "screens/ads_placer.h"
 #include "stones/artifacts.h"
@@ -175,13 +176,13 @@ void BuyScript::Use(int m) {
         StrScript::StringTransformation(textsucc.get(), kGoldGot[code], GoldGood(), "\n<color=cyan>", kGoldGotAfter[code]);
       spawnboss::coins += GoldGood();
       break;
-    case kRelics: Artifacts::relics += 100; break;
+    case kRelics: Artifacts::relics = plat::AddSat(Artifacts::relics, 100); break;
     case kMana: HealthEnergyBar::_currentEnergy = HealthEnergyBar::maxEnergy; break;
     case kBossKill: HealthEnergyBar::_currentHealth = 0; break;
     case kPoint:
-      RunesScript::point += 1;
-      RunesScript::achivpoint += 1;
-      spawnenemy::talachiev += 1;
+      RunesScript::point = plat::AddSat(RunesScript::point, 1);
+      RunesScript::achivpoint = plat::AddSat(RunesScript::achivpoint, 1);
+      spawnenemy::talachiev = plat::AddSat(spawnenemy::talachiev, 1);
       break;
     case kPartyPotion: Inventory::AddItem("greatbookmobs", 1); break;
     case kLeaderPotion: Inventory::AddItem("greatbooknecr", 1); break;

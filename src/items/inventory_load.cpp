@@ -80,15 +80,20 @@ void Inventory::LoadSettings() {
         faults.push_back("bad count of \"" + d.Item + "\"");
         continue;
       }
+      int counter = d.Counter;
+      if (counter > kind->limit) {
+        faults.push_back("count of \"" + d.Item + "\" over its limit");
+        counter = kind->limit;
+      }
       if (auto it = index.find(d.Item); it != index.end()) {
         faults.push_back("\"" + d.Item + "\" twice");
         Kept& k = kept[it->second];
-        const long long sum = static_cast<long long>(k.counter) + d.Counter;
+        const long long sum = static_cast<long long>(k.counter) + counter;
         k.counter = static_cast<int>(std::max<long long>(k.counter, std::min<long long>(sum, kind->limit)));
         continue;
       }
       index[d.Item] = kept.size();
-      kept.push_back({kind, d.Counter});
+      kept.push_back({kind, counter});
     }
   }
 

@@ -1,6 +1,9 @@
 #include "items/inventory_record.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace invrecord {
@@ -20,19 +23,31 @@ std::string Quote(const std::string& s) {
   return out;
 }
 
-// An integer held exactly by a JSON number or by a decimal text.
+// An integer held exactly by a JSON number or by a decimal text; one past the
+// range of long long is held at its nearest limit. Every range is tested
+// before a conversion: converting a double outside the range is undefined.
 std::optional<long long> IntegerOf(const nlohmann::json& j) {
+  constexpr long long kMax = std::numeric_limits<long long>::max();
+  constexpr long long kMin = std::numeric_limits<long long>::min();
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<unsigned long long>();
+    return u > static_cast<unsigned long long>(kMax) ? kMax : static_cast<long long>(u);
+  }
   if (j.is_number_integer()) return j.get<long long>();
   if (j.is_number_float()) {
-    double d = j.get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d)) && d > -1e15 && d < 1e15) return static_cast<long long>(d);
-    return std::nullopt;
+    const double d = j.get<double>();
+    if (!(d == std::trunc(d))) return std::nullopt;  // a fraction (or not a number)
+    if (d >= 0x1p63) return kMax;
+    if (d < -0x1p63) return kMin;
+    return static_cast<long long>(d);
   }
   if (j.is_string()) {
     const std::string& s = j.get_ref<const std::string&>();
     long long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec == std::errc() && p == s.data() + s.size() && !s.empty()) return v;
+    if (s.empty() || p != s.data() + s.size()) return std::nullopt;
+    if (ec == std::errc()) return v;
+    if (ec == std::errc::result_out_of_range) return s[0] == '-' ? kMin : kMax;
   }
   return std::nullopt;
 }
@@ -87,7 +102,9 @@ std::optional<Parsed> Parse(const std::string& text, size_t cellCount) {
       const long long sz = size != e.end() ? IntegerOf(*size).value_or(-1) : -1;
       const long long ct = counter != e.end() ? IntegerOf(*counter).value_or(0) : 0;
       d.Size = sz >= 0 && sz <= 7 ? static_cast<int>(sz) : -1;
-      d.Counter = ct >= 1 && ct <= 2147483647LL ? static_cast<int>(ct) : 0;
+      // Any positive count is kept, held at the int range here and at the
+      // kind's stack limit by the load.
+      d.Counter = ct >= 1 ? static_cast<int>(std::min<long long>(ct, std::numeric_limits<int>::max())) : 0;
       if (auto pos = e.find("Position"); pos != e.end() && pos->is_object()) {
         auto x = pos->find("x"), y = pos->find("y");
         if (x != pos->end())

@@ -1,6 +1,7 @@
 #include "items/item_grid.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/input.h"
 #include "platform/log.h"
@@ -143,7 +144,8 @@ void ItemGrid::AddQuickly(const InventoryComponent& val, int count) {
 bool ItemGrid::IsSimilar(const InventoryComponent& val, int count) {
   InventoryIcon* same = FirstIcon(val.item);
   if (!same) return false;
-  if (same->counter + count <= val.limit) {
+  // In 64 bits: a stack and a grant each fit an int, their sum may not.
+  if (int64_t{same->counter} + count <= val.limit) {
     same->SetCounter(same->counter + count);
   } else {
     if (dropToWorld) dropToWorld(TemplateOf(val.item), count);
@@ -169,7 +171,7 @@ std::vector<InventoryIcon*> ItemGrid::Icons() const {
 void ItemGrid::RemoveItem(const std::string& item, int count) {
   InventoryIcon* i = FirstIcon(item);
   if (!i) return;
-  if (i->counter - count <= 0)
+  if (int64_t{i->counter} - count <= 0)
     Discard(i);
   else
     i->SetCounter(i->counter - count);

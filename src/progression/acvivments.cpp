@@ -9,6 +9,7 @@
 #include "battle/spawnenemy.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/ui.h"
 #include "progression/quests.h"
 #include "save/gamegps.h"
@@ -185,9 +186,9 @@ void Acvivments::GetReward(int m) {
   // the requirement already moved on.
   if (!Claimable(m)) return;
   if (auto* p = ExPoint.get()) p->SetActive(false);
-  spawnboss::gems += reward[m];
-  reward[m] += 1;
-  lvl[m] += 1;
+  spawnboss::gems = plat::AddSat(spawnboss::gems, reward[m]);
+  reward[m] = plat::AddSat(reward[m], 1);
+  lvl[m] = plat::AddSat(lvl[m], 1);
   requir[m] = kSteps[m].add ? requir[m] + kSteps[m].by : requir[m] * kSteps[m].by;
 }
 

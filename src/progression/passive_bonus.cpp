@@ -6,6 +6,7 @@
 #include "battle/health_energy_bar.h"
 #include "battle/mob_controller.h"
 #include "platform/culture.h"
+#include "platform/saturate.h"
 #include "platform/ui.h"
 #include "progression/passive_texts.h"
 #include "progression/quests.h"
@@ -58,7 +59,7 @@ void PassiveBonus::AddValue() {
   addincomequest += 3;
   MobController::AddPowerNecr(0.04, false);
   Quests::IncomeQuestFactor(0.03f, false);
-  nextlvl += 100;
+  nextlvl = plat::AddSat(nextlvl, 100);
   WriteKeys();
 }
 

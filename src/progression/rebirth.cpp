@@ -14,6 +14,7 @@
 #include "platform/anim.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/ui.h"
 #include "progression/passive_bonus.h"
 #include "progression/prestige_panel.h"
@@ -109,9 +110,11 @@ void PrestigePanel::OpenPrestigePanel() {
   if (!MayRebirth()) return;
   SetShown(Panel, true);
   const int32_t stage = BossController::deathnum, need = RunesScript::needstage;
-  if (stage >= need) RunesScript::howmuchpoint = 1;
-  if (stage >= need + 50) RunesScript::howmuchpoint = 2;
-  if (stage >= need + 100) RunesScript::howmuchpoint = 3;
+  // In 64 bits: a stored threshold near the int limit plus 100 leaves it.
+  const int64_t past = int64_t{stage} - need;
+  if (past >= 0) RunesScript::howmuchpoint = 1;
+  if (past >= 50) RunesScript::howmuchpoint = 2;
+  if (past >= 100) RunesScript::howmuchpoint = 3;
 
   const int code = lang::Current();
   SetText(yesbutt, kYes[code]);
@@ -184,15 +187,16 @@ void spawnenemy::Prestige() {
   prestigeConfirmed = false;
 
   StartRoutine(SpawnSaveMob());
-  RunesScript::needstage += 50 * RunesScript::howmuchpoint;
-  prestigecount += 1;
+  // Stocks and counters a save may hold at their largest stay there.
+  RunesScript::needstage = plat::AddSat(RunesScript::needstage, 50 * RunesScript::howmuchpoint);
+  prestigecount = plat::AddSat(prestigecount, 1);
   PrestigePanel::donePoints = RunesScript::howmuchpoint;
   PrestigePanel::doneRelics = Artifacts::howmuchrelics;
   Artifacts::howmuchrelics = 0;
-  Artifacts::relics += PrestigePanel::doneRelics;
-  RunesScript::point += RunesScript::howmuchpoint;
-  RunesScript::achivpoint += RunesScript::howmuchpoint;
-  talachiev += RunesScript::howmuchpoint;
+  Artifacts::relics = plat::AddSat(Artifacts::relics, PrestigePanel::doneRelics);
+  RunesScript::point = plat::AddSat(RunesScript::point, RunesScript::howmuchpoint);
+  RunesScript::achivpoint = plat::AddSat(RunesScript::achivpoint, RunesScript::howmuchpoint);
+  talachiev = plat::AddSat(talachiev, RunesScript::howmuchpoint);
   RunesScript::howmuchpoint = 0;
   deathprestige = true;
   nummobs = 0;

@@ -14,6 +14,7 @@
 #include "platform/culture.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "progression/quests.h"
@@ -400,7 +401,7 @@ void TimeSystem::GetReward() {
   const RuEn* whole = &day.before;
   switch (day.kind) {
     case Reward::Gems:
-      spawnboss::gems += day.amount;
+      spawnboss::gems = plat::AddSat(spawnboss::gems, day.amount);
       break;
     case Reward::Gold: {
       const double gold = GoldOf(day.goldTier);
@@ -420,12 +421,12 @@ void TimeSystem::GetReward() {
       Inventory::AddItem(std::string(day.potion), 1);
       break;
     case Reward::Points:
-      RunesScript::point += day.amount;
-      RunesScript::achivpoint += day.amount;
-      spawnenemy::talachiev += day.amount;
+      RunesScript::point = plat::AddSat(RunesScript::point, day.amount);
+      RunesScript::achivpoint = plat::AddSat(RunesScript::achivpoint, day.amount);
+      spawnenemy::talachiev = plat::AddSat(spawnenemy::talachiev, day.amount);
       break;
     case Reward::Relics:
-      Artifacts::relics += day.amount;
+      Artifacts::relics = plat::AddSat(Artifacts::relics, day.amount);
       break;
   }
   if (whole) {

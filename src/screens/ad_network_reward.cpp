@@ -2,6 +2,7 @@
 
 #include "battle/spawnboss.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "save/gamegps.h"
@@ -61,7 +62,7 @@ void AdNetworkReward::Update() {
 }
 
 void AdNetworkReward::HandleUserEarnedReward() {
-  spawnboss::gems += 10;
+  spawnboss::gems = plat::AddSat(spawnboss::gems, 10);
   GameGPS::Save();
   plat::Log::Info("광고완료");
   AD_Initialize();  // the shown ad stays on screen until it closes

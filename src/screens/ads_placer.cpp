@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -230,7 +231,7 @@ void AdsPlacer::Grant() {
     case 0:
     case 6:
     case 7: spawnboss::coins += videorew; break;
-    case 1: spawnboss::gems += coinrew; break;
+    case 1: spawnboss::gems = plat::AddSat(spawnboss::gems, coinrew); break;
     case 2: HealthEnergyBar::_currentEnergy += static_cast<float>(coinrew); break;
     case 3: Inventory::AddItem("booknecr", 1); break;
     case 4: Inventory::AddItem("bookmobs", 1); break;
@@ -245,7 +246,7 @@ void AdsPlacer::Grant() {
       if (doubleIncomePaid_ > 0)
         if (auto* ts = plat::Engine::Get().FindObjectOfType<TimeSystem>(); ts && ts->Panel) ts->Panel->SetActive(false);
       break;
-    case 9: spawnboss::gems += 10; break;
+    case 9: spawnboss::gems = plat::AddSat(spawnboss::gems, 10); break;
     default: break;
   }
 }

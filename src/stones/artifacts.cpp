@@ -1,5 +1,6 @@
 #include "stones/artifacts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -8,6 +9,7 @@
 #include "items/inventory_shop.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "progression/quests.h"
 #include "save/cloud_record.h"
 #include "save/gamegps.h"
@@ -116,7 +118,7 @@ std::string ScaledText(const stonetext::StoneRow& row, const stonetext::StoneNum
       second = plat::Culture::FormatFloat(factor * n.base2);
       break;
     case stonetext::Second::kWholeSeconds:
-      second = Decimal(level + 1);
+      second = Decimal(plat::AddSat(level, 1));
       break;
     case stonetext::Second::kMinusFactor: {
       const float scaled = n.base2 * factor;
@@ -172,6 +174,7 @@ void Artifacts::Start() {
   }
   sumart = GameGPS::GetInt(Keys().sumart, sumart);
   needrelics = GameGPS::GetInt(Keys().needrelics, needrelics);
+  RepairPrices();
   if (sumart != summonedLevels)
     plat::Log::Warning("Artifacts: sumart " + std::to_string(sumart) + " but " + std::to_string(summonedLevels) +
                        " stones have a level; keeping both as stored");
@@ -182,6 +185,28 @@ void Artifacts::Start() {
   if (auto* b = upgart.get()) b->interactable = false;
   SetShown(upgradeart, false);
   SetText(aboutart, "");
+}
+
+// No price the game makes is below 0, and a negative one would pay the
+// player for every purchase: it becomes the price of what is bought next.
+void Artifacts::RepairPrices() {
+  std::string repaired;
+  auto note = [&repaired](const std::string& key, int32_t was, int32_t now) {
+    repaired += (repaired.empty() ? "" : ", ") + key + " " + std::to_string(was) + " -> " + std::to_string(now);
+  };
+  if (needrelics < 0) {
+    const int32_t now = sumart >= 1 && sumart <= kStones ? SummonPrice(sumart - 1) : kFirstSummonPrice;
+    note(Keys().needrelics, needrelics, now);
+    needrelics = now;
+  }
+  for (size_t i = 0; i < artifacts.size(); ++i) {
+    if (costupgradeart[i] >= 0) continue;
+    const int32_t now = EnchantPrice(std::max(lvlart[i], 1));
+    note(Keys().stones[i].costupgradeart, costupgradeart[i], now);
+    costupgradeart[i] = now;
+  }
+  if (!repaired.empty())
+    plat::Log::Warning("Artifacts: stored prices below 0 are replaced by the price of their level (" + repaired + ")");
 }
 
 void Artifacts::WriteKeys() {
@@ -241,16 +266,16 @@ void Artifacts::SaveAfterPurchase() {
 
 void Artifacts::ActivateArtifact() {
   if (!CanSummon()) return;  // a second click in the same frame, or a stale button
-  relics -= needrelics;
+  relics = plat::SubSat(relics, needrelics);
   needrelics = SummonPrice(sumart);
   sumart += 1;
-  spawnenemy::artachiev += 1;
+  spawnenemy::artachiev = plat::AddSat(spawnenemy::artachiev, 1);
   for (size_t i = 0; i < artifacts.size(); ++i) {
     plat::GameObject* stone = artifacts[i].get();
     if (!stone || stone->activeSelf()) continue;
     stone->SetActive(true);
     PowerArt(static_cast<int>(i));
-    lvlart[i] += 1;
+    lvlart[i] = plat::AddSat(lvlart[i], 1);
     break;
   }
   for (const auto& a : kSummonAchievements)
@@ -261,12 +286,13 @@ void Artifacts::ActivateArtifact() {
 void Artifacts::LvlArtifact() {
   if (!CanEnchant()) return;  // unsummoned, unaffordable, or clicked twice
   const auto c = static_cast<size_t>(curart);
-  relics -= costupgradeart[c];
-  lvlart[c] += 1;
+  relics = plat::SubSat(relics, costupgradeart[c]);
+  // The largest level stays the largest: a damaged save may hold it.
+  lvlart[c] = plat::AddSat(lvlart[c], 1);
   costupgradeart[c] = EnchantPrice(lvlart[c]);
   bonus::Apply(kBonuses[c].enchant, {_Shop, nullptr, _Quests});
   ArtInfo(curart);
-  spawnenemy::artachiev += 1;
+  spawnenemy::artachiev = plat::AddSat(spawnenemy::artachiev, 1);
   SaveAfterPurchase();
 }
 
@@ -280,7 +306,7 @@ void Artifacts::ArtInfo(int m) {
   const auto s = static_cast<size_t>(m);
   curart = m;
   SetShown(upgradeart, true);
-  strlvl[s] = static_cast<float>(lvlart[s] - 1) * 0.3f;
+  strlvl[s] = static_cast<float>(int64_t{lvlart[s]} - 1) * 0.3f;
   const int i = lang::Current();
   const stonetext::StoneRow& row = stonetext::kStones[s][static_cast<size_t>(i)];
   SetText(titleart, row.title);

@@ -28,11 +28,12 @@ class Artifacts : public plat::Component {
   static constexpr int32_t kStartLevel = 0;
   static constexpr float kStartDisplayFactor = 0;
   static constexpr int32_t kFirstEnchantPrice = 54;
+  static constexpr int32_t kFirstSummonPrice = 100;
 
   // ---- shared with other subsystems ----
   inline static int32_t sumart = 0;         // stones summoned so far, 0 to 16
   inline static int32_t relics = 0;         // rebirth stones owned
-  inline static int32_t needrelics = 100;   // price of the next summon
+  inline static int32_t needrelics = kFirstSummonPrice;  // price of the next summon
   inline static int32_t howmuchrelics = 0;  // stones the pending rebirth grants
 
   // ---- scene references ----
@@ -89,6 +90,7 @@ class Artifacts : public plat::Component {
   }
   static bool ValidStone(int m) { return m >= 0 && m < kStones; }
   void WriteKeys();
+  void RepairPrices();  // at the load step
   void WriteCaptions();
   // The store writes of a purchase: the panel's keys, what the bonus changed
   // in the party manager's keys, then a full save.

@@ -510,4 +510,50 @@ TEST_F(RunesTest, APurchaseIsInTheStoreAtOnceAndComesBackAfterARelaunch) {
   EXPECT_TRUE(calls.empty());
 }
 
+// Stores no game writes, one per row: a price below 1 point is repaired at
+// the load with one line (it would pay points for a level), and a purchase
+// at the largest numbers keeps them there.
+TEST_F(RunesTest, StoredExtremesNeitherOverflowNorPayThePlayer) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, int32_t>> store;
+    int32_t level, price, points;  // node 0 after a purchase was tried
+    std::string repair;            // the load's repair line, or empty
+  };
+  const std::string repairs = "RunesScript: stored prices below 1 point are replaced by 1 (";
+  const Case cases[] = {
+      {"the lowest price with no points", {{"needpoint0", kMin}, {"talpoint", 0}}, 0, 1, 0,
+       repairs + "needpoint0 -2147483648)"},
+      {"prices of 0 and below on two nodes", {{"needpoint0", 0}, {"needpoint25", -3}, {"talpoint", 1}}, 1, 2, 0,
+       repairs + "needpoint0 0, needpoint25 -3)"},
+      {"the largest price with the largest stock", {{"needpoint0", kMax}, {"talpoint", kMax}}, 1, kMax, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.Reset();
+    bonustest::ResetPanelStatics();
+    GameGPS::ReplaceData(DataState{});
+    for (const auto& [key, value] : c.store) GameGPS::SetInt(key, value);
+    plat::LogCapture log;
+    Launch();
+    int lines = 0;
+    for (const std::string& l : log.Lines()) lines += l.find("below 1 point") != std::string::npos;
+    EXPECT_EQ(lines, c.repair.empty() ? 0 : 1);
+    if (!c.repair.empty()) {
+      EXPECT_TRUE(log.Contains(c.repair));
+    }
+    Select(0);
+    Frames(1);
+    tree->OnSkill();  // the action itself, whatever the button says: it checks again
+    Frames(1);
+    EXPECT_EQ(RunesScript::lvl[0], c.level);
+    EXPECT_EQ(tree->needpoint[0], c.price);
+    EXPECT_EQ(RunesScript::point, c.points);
+    EXPECT_EQ(Stored("needpoint0"), std::to_string(c.price));
+    EXPECT_EQ(Stored("talpoint"), std::to_string(c.points));
+  }
+}
+
 }  // namespace

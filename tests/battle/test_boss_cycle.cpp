@@ -294,5 +294,49 @@ TEST_F(BattleTest, InfiniteHealthLateInTheGameNeitherCrashesNorLoops) {
   EXPECT_EQ(battle.bars->TextHP->text(), "0/\u221e");
 }
 
+// Stored stages no game reaches: the stones of the pending rebirth stop at
+// the int limit instead of leaving its range, the stage stops there too,
+// and a stage below 1 is repaired at the load with one line.
+TEST_F(BattleTest, StoredStagesBeyondTheRangeKeepTheirNumbersInIt) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int32_t stored;
+    int32_t stones;          // at the boss's start
+    int32_t next;            // the stage after a kill
+    int32_t nextStones;      // at the next spawn
+    std::string nextLabel;   // the stage label after the next stage
+    bool repaired;
+  };
+  const Case cases[] = {
+      {2000000000, kMax, 2000000001, kMax, "2000000002", false},
+      {kMax, kMax, kMax, kMax, "2147483647", false},
+      {std::numeric_limits<int32_t>::min(), 1, 2, 2, "3", true},
+      {-5, 1, 2, 2, "3", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    engine.Reset();
+    ResetBattleStatics();
+    GameGPS::SetInt("deathnum", c.stored);
+    plat::LogCapture log;
+    Launch();
+    UntilBossAlive();
+    EXPECT_EQ(log.Count("BossController: stored stage " + std::to_string(c.stored) +
+                        " is below 1: the game goes on at stage 1"),
+              c.repaired ? 1 : 0);
+    EXPECT_EQ(Artifacts::howmuchrelics, c.stones);
+    KillBoss();
+    EXPECT_EQ(BC::deathnum, c.next);
+    EXPECT_EQ(GameGPS::GetInt("deathnum", 0), c.next);
+    plat::Random::ForceInt(100);
+    plat::Random::ForceInt(100);
+    ASSERT_TRUE(FramesUntil([this] { return LiveBoss() != nullptr; }, 120));
+    Frames(1);
+    EXPECT_EQ(Artifacts::howmuchrelics, c.nextStones);
+    EXPECT_EQ(battle.spawner->MyText->text(), std::to_string(c.next));
+    EXPECT_EQ(battle.spawner->NextLV->text(), c.nextLabel);
+  }
+}
+
 }  // namespace
 }  // namespace battletest

@@ -561,5 +561,48 @@ TEST_F(MemberInfo, TheLargestStoredLevelStaysTheLargest) {
   spawnenemy::multilvl = milestones;
 }
 
+// The counters beside a member's level, stored at the int limit: a summon
+// (with levels from node 17), a level and bulk levels keep them there, and
+// the autosave writes back what the game holds.
+TEST_F(MemberInfo, CountersBesideTheLevelStopAtTheIntLimit) {
+  struct Counter {
+    const char* key;
+    const int32_t* value;
+  };
+  const Counter counters[] = {{"thiscurlvlMob5 (GameObject)", &MultiDPS::thislvl[5]},
+                              {"curlvl", &PassiveBonus::curlvl},
+                              {"achivelvl", &spawnenemy::achivelvl},
+                              {"nummobslevel", &spawnenemy::nummobslevel}};
+  const auto levels = MobController::lvlmob;
+  const auto milestones = spawnenemy::multilvl;
+  const auto thislvl = MultiDPS::thislvl;
+  const int32_t curlvl = PassiveBonus::curlvl, achivelvl = spawnenemy::achivelvl,
+                nummobslevel = spawnenemy::nummobslevel;
+  GameGPS::ReplaceData(DataState{});
+  for (const Counter& c : counters) GameGPS::SetInt(c.key, INT32_MAX);
+  // Far from a milestone, which would start the member's own count again.
+  GameGPS::SetInt("lvlmobMob5 (GameObject)", 100);
+  GameGPS::SetInt("multilvlMob5 (GameObject)", 1000);
+  LaunchParty();
+  for (const Counter& c : counters) ASSERT_EQ(*c.value, INT32_MAX) << c.key;
+  spawnboss::coins = 1e300;
+  RunesScript::lvl[17] = 2;
+  se->SpawnMob(5);
+  RunesScript::lvl[17] = 0;
+  se->SpawnMob(5);
+  se->X10Upgrade(5);
+  EXPECT_EQ(MobController::lvlmob[5], 116);
+  for (const Counter& c : counters) EXPECT_EQ(*c.value, INT32_MAX) << c.key;
+  Frames(60 * 5);  // two autosave passes
+  for (const Counter& c : counters) EXPECT_EQ(GameGPS::GetString(c.key), "2147483647") << c.key;
+  GameGPS::ReplaceData(DataState{});
+  MobController::lvlmob = levels;
+  spawnenemy::multilvl = milestones;
+  MultiDPS::thislvl = thislvl;
+  PassiveBonus::curlvl = curlvl;
+  spawnenemy::achivelvl = achivelvl;
+  spawnenemy::nummobslevel = nummobslevel;
+}
+
 }  // namespace
 }  // namespace partytest

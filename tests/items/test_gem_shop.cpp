@@ -1,5 +1,7 @@
 // The gem shop on the battle scene: enabling by gems, each good's effect and
 // texts, and purchases that the button state alone would let through twice.
+#include <limits>
+
 #include "attributes/runes_script.h"
 #include "items/buy_script.h"
 #include "items_fixture.h"
@@ -178,6 +180,32 @@ TEST_F(GemShopTest, OutOfRangeGoodIsIgnored) {
   bs->Use(-1);
   EXPECT_EQ(spawnboss::gems, 1000);
   EXPECT_EQ(log.Count("BuyScript: no good 7"), 1);
+}
+
+// Stocks a damaged save may hold at the int limit stay there when a good
+// adds to them, as the party manager loaded them.
+TEST_F(GemShopTest, StocksAtTheIntLimitStayThere) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int good;
+    int32_t before, after;  // the stock the good adds to
+  };
+  Open();
+  for (const Case& c : {Case{BuyScript::kRelics, 5, 105}, Case{BuyScript::kRelics, kMax - 50, kMax},
+                        Case{BuyScript::kRelics, kMax, kMax}, Case{BuyScript::kPoint, 7, 8},
+                        Case{BuyScript::kPoint, kMax, kMax}}) {
+    SCOPED_TRACE(c.good);
+    Artifacts::relics = RunesScript::point = RunesScript::achivpoint = spawnenemy::talachiev = c.before;
+    spawnboss::gems = 1000;
+    Frames(1);
+    bs->Use(c.good);
+    const int32_t stock = c.good == BuyScript::kRelics ? Artifacts::relics : RunesScript::point;
+    EXPECT_EQ(stock, c.after);
+    if (c.good == BuyScript::kPoint) {
+      EXPECT_EQ(RunesScript::achivpoint, c.after);
+      EXPECT_EQ(spawnenemy::talachiev, c.after);
+    }
+  }
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ std::vector<Corrupt> CorruptCases() {
       {"cash unreadable", record("", EmptyField(), "\"lots\""), "...../...../...../...../.....", 10000},
       {"cash below zero", record("", EmptyField(), "\"-5\""), "...../...../...../...../.....", 0},
       {"cash over the ceiling", record("", EmptyField(), "\"123456789\""), "...../...../...../...../.....", 9999999},
+      {"cash of 1e300", record("", EmptyField(), "1e300"), "...../...../...../...../.....", 9999999},
+      {"cash past the 64-bit range", record("", EmptyField(), "\"-99999999999999999999\""),
+       "...../...../...../...../.....", 0},
+      {"a size of 1e300", record(item("helm", "1e300", "1"), helmField, "\"10\""), "hh.../hh.../...../...../.....",
+       10},
       {"no icon list", "{\"items\":7,\"Field\":[" + helmField + "],\"Money\":\"3\"}", "...../...../...../...../.....",
        3},
   };
@@ -137,6 +142,46 @@ TEST_F(ItemsTest, CorruptRecordsLoadTheirSoundPartAndAreKept) {
   GameGPS::SetString("Inventory", CorruptCases()[5].text);
   Launch();
   EXPECT_EQ(inv().CountItem("booknecr"), 99);
+}
+
+// A stored count over the kind's stack limit (99 for the book) is held at
+// the limit, logged like the other repairs; a grant onto the full stack then
+// drops the granted units and leaves the stack whole.
+TEST_F(ItemsTest, StoredCountsAreHeldAtTheStackLimit) {
+  struct Case {
+    std::string counter;  // as the record holds it
+    int loaded;
+    bool logged;
+  };
+  const Case cases[] = {
+      {"98", 98, false},
+      {"99", 99, false},
+      {"150", 99, true},
+      {"2147483647", 99, true},
+      {"2147483648", 99, true},
+      {"18446744073709551615", 99, true},
+      {"1e300", 99, true},
+      {"\"99999999999999999999\"", 99, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counter);
+    GameGPS::ReplaceData(DataState{});
+    GameGPS::SetString("Inventory", "{\"items\":[{\"Item\":\"booknecr\",\"Size\":0,\"Counter\":" + c.counter +
+                                        ",\"Position\":{\"x\":0,\"y\":0}}],\"Field\":[" +
+                                        FieldOf("b..../...../...../...../.....", {{'b', "booknecr"}}) +
+                                        "],\"Money\":\"1\"}");
+    plat::LogCapture log;
+    Launch();
+    EXPECT_EQ(inv().CountItem("booknecr"), c.loaded);
+    EXPECT_EQ(log.Contains("count of \"booknecr\" over its limit"), c.logged);
+    EXPECT_EQ(log.Contains("could not be read whole"), c.logged);
+    Inventory::AddItem("booknecr", 2);
+    EXPECT_EQ(inv().CountItem("booknecr"), c.loaded) << "over the limit: dropped whole";
+    Inventory::AddItem("booknecr", 1);
+    EXPECT_EQ(inv().CountItem("booknecr"), 99);
+    inv().SaveSettings();
+    EXPECT_NE(GameGPS::GetString("Inventory").find("\"Counter\":99,"), std::string::npos);
+  }
 }
 
 TEST_F(ItemsTest, AnEarlierKeptTextIsNeverReplaced) {

@@ -67,6 +67,19 @@ class WholeGameTest : public ::testing::Test {
     return GameGPS::HasKey(key) ? GameGPS::GetString(key) : std::string("<missing>");
   }
 
+  // A save of a first launch whose leader has the power 1e12, in the store
+  // for the test to change before it saves.
+  void StrongLeaderSaved() {
+    NewLaunch();
+    Run(5);
+    GameGPS::ReplaceData(Saved());
+    std::string key;
+    for (const SaveData& d : GameGPS::data.items)
+      if (d.Key.rfind("powermob", 0) == 0 && d.Key.find("Necromancer") != std::string::npos) key = d.Key;
+    ASSERT_FALSE(key.empty());
+    GameGPS::SetDouble(key, 1e12);
+  }
+
   TempFolder tmp_{"boss-items-game"};
 };
 
@@ -92,15 +105,7 @@ std::vector<std::string> FirstFit(const nlohmann::json& items) {
 }
 
 TEST_F(WholeGameTest, FiveMinutesOfLootLeaveAnExactRecord) {
-  // A save whose leader has the power 1e12.
-  NewLaunch();
-  Run(5);
-  GameGPS::ReplaceData(Saved());
-  std::string key;
-  for (const SaveData& d : GameGPS::data.items)
-    if (d.Key.rfind("powermob", 0) == 0 && d.Key.find("Necromancer") != std::string::npos) key = d.Key;
-  ASSERT_FALSE(key.empty());
-  GameGPS::SetDouble(key, 1e12);
+  StrongLeaderSaved();
   ASSERT_TRUE(GameGPS::Save());
 
   plat::LogCapture log;
@@ -130,6 +135,37 @@ TEST_F(WholeGameTest, FiveMinutesOfLootLeaveAnExactRecord) {
   NewLaunch();
   Run(2.3f);  // the loading scene takes two seconds
   EXPECT_EQ(Get(Saved(), "Inventory"), record);
+}
+
+// Four book stacks stored at the int limit: the load holds them at the
+// stack limit, and five minutes of loot granting books onto them neither
+// overflow a stack nor lose one.
+TEST_F(WholeGameTest, BookStacksStoredAtTheIntLimitSurviveFiveMinutesOfLoot) {
+  StrongLeaderSaved();
+  const std::vector<std::string> books = {"booknecr", "goodbooknecr", "bookmobs", "goodbookmobs"};
+  std::string items, field;
+  for (size_t i = 0; i < 25; ++i) {
+    const std::string id = i < books.size() ? books[i] : "";
+    if (!id.empty())
+      items += std::string(i ? "," : "") + "{\"Item\":\"" + id +
+               "\",\"Size\":0,\"Counter\":2147483647,\"Position\":{\"x\":0,\"y\":0}}";
+    field += std::string(i ? "," : "") + "\"" + id + "\"";
+  }
+  GameGPS::SetString("Inventory", "{\"items\":[" + items + "],\"Field\":[" + field + "],\"Money\":\"10000\"}");
+  ASSERT_TRUE(GameGPS::Save());
+
+  plat::LogCapture log;
+  NewLaunch();
+  Run(300);
+  EXPECT_TRUE(log.Contains("count of \"booknecr\" over its limit"));
+  const auto j = nlohmann::json::parse(Get(Saved(), "Inventory"));
+  std::map<std::string, int> counts;
+  for (const auto& it : j["items"]) counts[it["Item"].get<std::string>()] = it["Counter"].get<int>();
+  for (const std::string& id : books) EXPECT_EQ(counts[id], 99) << id;
+  for (const auto& [id, n] : counts) {
+    EXPECT_GE(n, 1) << id;
+    EXPECT_LE(n, 99) << id;
+  }
 }
 
 TEST_F(WholeGameTest, CorruptRecordsLoadTheRestAndStayInTheSave) {

@@ -1,5 +1,6 @@
 // Rebirth on the whole game scene: the confirm panel, the animation's event,
 // the reset and what a relaunch from its save finds.
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "attributes/runes_script.h"
@@ -267,6 +268,55 @@ TEST_F(RebirthTest, LeftoverJobPressSellsNothingAfterRebirth) {
   EXPECT_EQ(Quests::intlvlquest[0], level);
   EXPECT_EQ(spawnboss::coins, 100);
 }
+
+// Stores no game writes: a stage whose stones pass the int range and stocks
+// or counters at the int limit. The rebirth grants and counts without
+// overflowing, and its save holds what the game then shows.
+struct Extremes {
+  const char* name;
+  int32_t stage;
+  std::vector<std::pair<std::string, int32_t>> store;
+  int32_t granted;  // stones the rebirth grants
+  int32_t relics, points, achivpoint, talachiev, prestigecount, needstage;
+};
+void PrintTo(const Extremes& e, std::ostream* os) { *os << e.name; }
+
+class RebirthExtremesTest : public RebirthTest, public ::testing::WithParamInterface<Extremes> {};
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+
+TEST_P(RebirthExtremesTest, StocksAndCountersStopAtTheIntLimit) {
+  const Extremes& e = GetParam();
+  for (const auto& [key, value] : e.store) GameGPS::SetInt(key, value);
+  LaunchAt(e.stage);
+  EXPECT_EQ(Artifacts::howmuchrelics, e.granted);
+  ASSERT_TRUE(Open());
+  Confirm();
+  EXPECT_EQ(PrestigePanel::doneRelics, e.granted);
+  EXPECT_EQ(Artifacts::relics, e.relics);
+  EXPECT_EQ(RunesScript::point, e.points);
+  EXPECT_EQ(RunesScript::achivpoint, e.achivpoint);
+  EXPECT_EQ(spawnenemy::talachiev, e.talachiev);
+  EXPECT_EQ(spawnenemy::prestigecount, e.prestigecount);
+  EXPECT_EQ(RunesScript::needstage, e.needstage);
+  const auto saved = partytest::SavedStore();
+  EXPECT_EQ(saved.at("relics"), std::to_string(e.relics));
+  EXPECT_EQ(saved.at("talpoint"), std::to_string(e.points));
+  EXPECT_EQ(saved.at("prestigecount"), std::to_string(e.prestigecount));
+  EXPECT_EQ(saved.at("talneedstage"), std::to_string(e.needstage));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, RebirthExtremesTest,
+    ::testing::Values(
+        Extremes{"the largest stage", kMax, {{"relics", 5}}, kMax, kMax, 3, 3, 3, 1, 250},
+        Extremes{"a stage of two billion", 2000000000, {}, kMax, kMax, 3, 3, 3, 1, 250},
+        Extremes{"stocks and counters at the limit",
+                 100,
+                 {{"relics", kMax}, {"talpoint", kMax}, {"achivpoint", kMax}, {"talachiev", kMax},
+                  {"prestigecount", kMax}},
+                 105, kMax, kMax, kMax, kMax, kMax, 150},
+        Extremes{"a threshold near the limit", kMax, {{"talneedstage", kMax - 10}}, kMax, kMax, 1, 1, 1, 1, kMax}));
 
 }  // namespace
 }  // namespace progresstest

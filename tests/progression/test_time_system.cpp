@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -256,6 +257,29 @@ TEST_F(CalendarTest, CorruptDayNeverIndexesTheCalendar) {
   EXPECT_TRUE(log.Contains("calendar day 40 is outside 1..14"));
   ts->GetReward();
   EXPECT_EQ(spawnboss::gems, 10);
+}
+
+// Stocks a damaged save may hold at the int limit stay there when a day
+// pays into them.
+TEST_F(CalendarTest, StocksAtTheIntLimitStayThere) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    int day;
+    int32_t* stock;
+  };
+  for (const Case& c : {Case{1, &spawnboss::gems}, Case{4, &RunesScript::point}, Case{10, &RunesScript::achivpoint},
+                        Case{10, &spawnenemy::talachiev}, Case{14, &Artifacts::relics}}) {
+    SCOPED_TRACE(c.day);
+    engine.Reset();
+    GameGPS::ReplaceData(DataState{});
+    GameGPS::SetString("savetimereward", std::to_string(kStart));
+    GameGPS::SetInt("countday", c.day);
+    *c.stock = kMax;
+    Launch(kStart + 10);
+    ASSERT_TRUE(ClaimEnabled());
+    ts->GetReward();
+    EXPECT_EQ(*c.stock, kMax);
+  }
 }
 
 // Every day's reward, as the day's claim pays it.

@@ -423,6 +423,77 @@ TEST_F(ArtifactsTest, BadStoredValuesReadAsZeroAndADisagreeingCountIsLoggedOnce)
   EXPECT_EQ(lines, 1);
 }
 
+// Stores no game writes, one per row: the panel shows and buys without
+// overflowing, a price below 0 is repaired at the load with one line, and
+// what the next save holds is what the panel shows.
+TEST_F(ArtifactsTest, StoredExtremesNeitherOverflowNorPayThePlayer) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  enum class Act { kChoose, kSummon, kEnchant };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, int32_t>> store;
+    Act act;
+    int stone;
+    int32_t relics, needrelics, level, price;  // after the act; level and price of `stone`
+    std::string info;                          // a piece of the stone's bonus text
+    std::string repair;                        // the load's repair line, or empty
+  };
+  const std::string repairs = "Artifacts: stored prices below 0 are replaced by the price of their level (";
+  const Case cases[] = {
+      {"the lowest level, chosen", {{"lvlart6", kMin}}, Act::kChoose, 6, 0, 100, kMin, 54,
+       "Level:</color> -2147483648", ""},
+      {"the largest level of the seconds stone, chosen", {{"lvlart5", kMax}}, Act::kChoose, 5, 0, 100, kMax, 54,
+       "time </color>2147483647s", ""},
+      {"the largest level, enchanted",
+       {{"sumart", 4}, {"lvlart0", 1}, {"lvlart1", 1}, {"lvlart2", 1}, {"lvlart3", kMax}, {"costupgradeart3", 100},
+        {"relics", 150}, {"artachiev", kMax}},
+       Act::kEnchant, 3, 50, 100, kMax, kMax, "Level:</color> 2147483647", ""},
+      {"a negative summon price", {{"needrelics", kMin}, {"relics", 5}}, Act::kSummon, 0, 5, 100, 0, 54, "",
+       repairs + "needrelics -2147483648 -> 100)"},
+      {"a negative summon price after three summons",
+       {{"sumart", 3}, {"lvlart0", 1}, {"lvlart1", 1}, {"lvlart2", 1}, {"needrelics", -1}, {"relics", 300}},
+       Act::kSummon, 3, 300, 341, 0, 54, "", repairs + "needrelics -1 -> 341)"},
+      {"a negative enchant price",
+       {{"sumart", 3}, {"lvlart0", 1}, {"lvlart1", 1}, {"lvlart2", 3}, {"costupgradeart2", kMin},
+        {"costupgradeart7", -5}, {"relics", 100}},
+       Act::kEnchant, 2, 100, 100, 3, 109, "Level:</color> 3", repairs + "costupgradeart2 -2147483648 -> 109, costupgradeart7 -5 -> 54)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine.Reset();
+    bonustest::ResetPanelStatics();
+    GameGPS::ReplaceData(DataState{});
+    for (const auto& [key, value] : c.store) GameGPS::SetInt(key, value);
+    plat::LogCapture log;
+    Launch();
+    int lines = 0;
+    for (const std::string& l : log.Lines()) lines += l.find("below 0") != std::string::npos;
+    EXPECT_EQ(lines, c.repair.empty() ? 0 : 1);
+    if (!c.repair.empty()) {
+      EXPECT_TRUE(log.Contains(c.repair));
+    }
+    stones->ArtInfo(c.stone);
+    Frames(1);
+    // The actions themselves, whatever the buttons say: they check again.
+    if (c.act == Act::kSummon) stones->ActivateArtifact();
+    if (c.act == Act::kEnchant) stones->LvlArtifact();
+    Frames(1);
+    const auto s = static_cast<size_t>(c.stone);
+    EXPECT_EQ(Artifacts::relics, c.relics);
+    EXPECT_EQ(Artifacts::needrelics, c.needrelics);
+    EXPECT_EQ(stones->lvlart[s], c.level);
+    EXPECT_EQ(stones->costupgradeart[s], c.price);
+    EXPECT_GE(spawnenemy::artachiev, 0);
+    const std::string info = TextOf("StonesInfo");
+    EXPECT_NE(info.find(c.info), std::string::npos) << info;
+    EXPECT_EQ(Stored("relics"), std::to_string(c.relics));
+    EXPECT_EQ(Stored("needrelics"), std::to_string(c.needrelics));
+    EXPECT_EQ(Stored("lvlart" + std::to_string(c.stone)), std::to_string(c.level));
+    EXPECT_EQ(Stored("costupgradeart" + std::to_string(c.stone)), std::to_string(c.price));
+  }
+}
+
 }  // namespace
 
 namespace {
