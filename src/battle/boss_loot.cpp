@@ -7,6 +7,7 @@
 #include "battle/spawnboss.h"
 #include "items/inventory.h"
 #include "platform/random.h"
+#include "platform/saturate.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void spawnboss::AddItemFromInv() {
   if (std::string piece = LootEquipment(addinv, BossController::deathnum); !piece.empty()) {
     if (!Inventory::CheckItem(piece)) {
       Inventory::AddItem(piece, 1);
-      equipCount += 1;
+      equipCount = plat::AddSat(equipCount, 1);
       if (panelWhatAdd) panelWhatAdd->SetActive(true);
     }
     return;

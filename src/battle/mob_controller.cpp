@@ -15,6 +15,7 @@
 #include "platform/audio.h"
 #include "platform/culture.h"
 #include "platform/random.h"
+#include "platform/saturate.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "save/gamegps.h"
@@ -381,7 +382,7 @@ void MobController::PaidCast(plat::Image* icon) {
   if (CustomToggle::TogleSound && audioSource) audioSource->PlayOneShot(spellAudio, 1.0f);
   Empty(icon);
   HealthEnergyBar::_currentEnergy -= 2;
-  useskillcount += 1;
+  useskillcount = plat::AddSat(useskillcount, 1);
 }
 
 void MobController::SpawnLight(bool isskill) {
@@ -447,7 +448,7 @@ void MobController::PlusDpsMobs(bool isskill) {
     if (typemob == "Necromancer") {
       PartySpeedEffect();
       HealthEnergyBar::_currentEnergy -= 2;
-      useskillcount += 1;
+      useskillcount = plat::AddSat(useskillcount, 1);
       Effect("CharSkill6", charskillloot5);
     }
   }
@@ -469,7 +470,7 @@ void MobController::AnimSpawn(bool isskill) {
     if (anim) anim->SetTrigger("spawnskelet");
     HealthEnergyBar::_currentEnergy -= 2;
     Empty(SkeletIm);
-    useskillcount += 1;
+    useskillcount = plat::AddSat(useskillcount, 1);
   }
   if (none && HealthEnergyBar::_currentEnergy < 25 && FillOf(SkeletIm) >= 1.f) NoManaNote();
 }

@@ -12,8 +12,8 @@
 #include "platform/anim.h"
 #include "platform/culture.h"
 #include "platform/log.h"
-#include "platform/saturate.h"
 #include "platform/random.h"
+#include "platform/saturate.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "progression/ach_checker.h"
@@ -225,7 +225,7 @@ void spawnboss::GoldPunch(bool isskill) {
     mana -= 2;
     isgoldpunch = true;
     goldp->SetFill(0);
-    MobController::useskillcount += 1;
+    MobController::useskillcount = plat::AddSat(MobController::useskillcount, 1);
     plat::Engine& e = plat::Engine::Get();
     if (const plat::Template* t = e.FindTemplate("CharSkill7")) e.Instantiate(*t, PositionOf(charskillloot7));
   }

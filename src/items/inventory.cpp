@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
+#include "platform/saturate.h"
 #include "save/gamegps.h"
 #include "text/language.h"
 #include "screens/captions.h"
@@ -93,7 +94,7 @@ void Inventory::AddItem(const std::string& item, int count) {
     const plat::Vec3 at = inv->WhatAddHit ? inv->WhatAddHit->position() : plat::Vec3{};
     inv->popUp->AddHitEquip(kPopUpColor, 2.f, InventoryShop::img, at, InventoryShop::namepubl);
   }
-  countitem += count;
+  countitem = plat::AddSat(countitem, count);
   GameGPS::SetInt("countitem", countitem);
 }
 

@@ -7,6 +7,7 @@
 #include "battle/spawnenemy.h"
 #include "items/inventory.h"
 #include "items/inventory_shop.h"
+#include "platform/saturate.h"
 #include "save/gamegps.h"
 #include "text/language.h"
 #include "text/strscript.h"
@@ -142,7 +143,7 @@ void InventoryShop::SellButton() {
   spawnboss::coins += S.sell;
   S.ininv = false;
   if (Inventory::_internal && Inventory::_internal->CountItem(S.name) == 0 && parentDrop) parentDrop->SetActive(false);
-  Inventory::countitem -= 1;
+  Inventory::countitem = plat::SubSat(Inventory::countitem, 1);
   GameGPS::SetInt("countitem", Inventory::countitem);
 }
 

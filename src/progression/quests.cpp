@@ -7,6 +7,7 @@
 #include "battle/spawnboss.h"
 #include "platform/culture.h"
 #include "platform/log.h"
+#include "platform/saturate.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "progression/quests_texts.h"
@@ -232,9 +233,9 @@ void Quests::QuestButton(int q) {
   if (spawnboss::coins < upgquest[j]) return;
   x10upgrade[j] = x100upgrade[j] = 0;
   curbutton = curquest = q;
-  questcount += 1;
-  questoncount += 1;
-  intlvlquest[j] += 1;
+  questcount = plat::AddSat(questcount, 1);
+  questoncount = plat::AddSat(questoncount, 1);
+  intlvlquest[j] = plat::AddSat(intlvlquest[j], 1);
   spawnboss::coins -= upgquest[j];
   quest[j] = true;
   floattimerquest[j] = HealthEnergyBar::maxQuest[j];
@@ -257,9 +258,9 @@ void Quests::XUpgrade(bool ten) {
   // A strip left open from before a rebirth, or one not priced yet, sells nothing.
   if (!quest[j] || !(price > 0) || spawnboss::coins < price) return;
   const int n = ten ? 10 : 100;
-  questcount += n;
-  questoncount += n;
-  intlvlquest[j] += n;
+  questcount = plat::AddSat(questcount, n);
+  questoncount = plat::AddSat(questoncount, n);
+  intlvlquest[j] = plat::AddSat(intlvlquest[j], n);
   spawnboss::coins -= price;
   floattimerquest[j] = HealthEnergyBar::maxQuest[j];
   for (int k = 0; k < n; ++k) {

@@ -1,4 +1,5 @@
 // The loot table by stage and roll, and the power, interval and boss hooks.
+#include <limits>
 #include <string>
 
 #include "battle_fixture.h"
@@ -84,6 +85,20 @@ TEST_F(BattleTest, LootComesWithTheSpawnAfterAKillButNotAtStageOne) {
   EXPECT_EQ(spawnboss::equipCount, 1);
   EXPECT_EQ(Inventory::countitem, 1);
   EXPECT_TRUE(battle.spawner->panelWhatAdd->activeSelf());
+}
+
+// The equipment count as a damaged save may hold it, at the int limit: a
+// piece of loot keeps it there.
+TEST_F(BattleTest, LootKeepsAStoredEquipmentCountAtTheIntLimit) {
+  Launch();
+  UntilBossAlive();
+  spawnboss::equipCount = std::numeric_limits<int32_t>::max();  // as the party manager loads it
+  KillBoss();
+  plat::Random::ForceInt(100);  // no double damage
+  plat::Random::ForceInt(1);    // the helm of tier 1
+  Frames(1);
+  EXPECT_EQ(Held("helm"), 1);
+  EXPECT_EQ(spawnboss::equipCount, std::numeric_limits<int32_t>::max());
 }
 
 // ---- hooks ----

@@ -1,5 +1,6 @@
 // The leader's spells and the gold-per-hit spell: casts with and without
 // mana, durations, refills, the free path and the skeleton.
+#include <limits>
 #include <string>
 
 #include "battle_fixture.h"
@@ -49,6 +50,18 @@ TEST_F(SpellTest, LightningNeeds25ManaAndShowsTheNoteEveryFrameWithout) {
   HB::_currentEnergy = 100;
   Seconds(10.05f);
   EXPECT_EQ(MC::useskillcount, 2);
+}
+
+// The cast counter as a damaged save may hold it, at the int limit: every
+// spell shown casts at once with full mana and the count stays there.
+TEST_F(SpellTest, CastsKeepAStoredCountAtTheIntLimit) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  MC::useskillcount = kMax;
+  HB::_currentEnergy = HB::maxEnergy = 1000;
+  ShowSpells(true);
+  Frames(2);
+  EXPECT_FLOAT_EQ(HB::_currentEnergy, 1000 - 5 * 2) << "five casts of 2 mana each";
+  EXPECT_EQ(MC::useskillcount, kMax);
 }
 
 TEST_F(SpellTest, LightningDamageIsSinglePrecision) {

@@ -1,5 +1,7 @@
 // The item info panel, potions and selling, on the battle and party scene
 // with the items panels.
+#include <limits>
+
 #include "battle/party_scene.h"
 #include "progression/progression_scene.h"
 #include "text/strscript.h"
@@ -197,6 +199,21 @@ TEST_F(ItemInfoTest, LastPieceSellsOnceForTwoClicks) {
   EXPECT_EQ(GameGPS::GetInt("countitem"), counted - 1);
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(shop().Find("gloves2")->ininv);
+}
+
+// A received-units count stored at either int limit (as the party manager
+// loads it): a grant at the top and a sale at the bottom keep it there.
+TEST_F(ItemInfoTest, AReceivedCountAtTheIntLimitsStaysThere) {
+  Start();
+  Inventory::countitem = std::numeric_limits<int32_t>::max();
+  Inventory::AddItem("gloves2", 1);
+  EXPECT_EQ(Inventory::countitem, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(GameGPS::GetString("countitem"), "2147483647");
+  Inventory::countitem = std::numeric_limits<int32_t>::min();
+  Hover("gloves2");
+  shop().SellButton();
+  EXPECT_EQ(Inventory::countitem, std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(GameGPS::GetString("countitem"), "-2147483648");
 }
 
 TEST_F(ItemInfoTest, EquippedItemsAndPotionsAreNeverSold) {

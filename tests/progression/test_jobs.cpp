@@ -1,6 +1,7 @@
 // The income jobs: purchases, bulk purchases, the strip, the ticks and
 // payouts, the income rate and the panel's captions.
 #include <cmath>
+#include <limits>
 
 #include "progression_fixture.h"
 
@@ -55,6 +56,23 @@ TEST_F(JobsTest, FirstPressBuysTheSecondLevelsUpAndOpensTheStrip) {
   EXPECT_TRUE(Shown("QuestStrip0"));
   Seconds(0.2f);
   EXPECT_FALSE(Shown("QuestStrip0"));
+}
+
+// Counters stored at the int limit: single and bulk purchases keep them
+// there, and what is stored is what the game holds.
+TEST_F(JobsTest, CountersAtTheIntLimitStayThere) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const char* keys[] = {"questcount", "questoncount", "intlvlquest0"};
+  for (const char* key : keys) GameGPS::SetInt(key, kMax);
+  Launch();
+  Buy(0, 2);
+  spawnboss::coins = 1e300;
+  quests->XUpgrade(true);
+  quests->XUpgrade(false);
+  EXPECT_EQ(Quests::questcount, kMax);
+  EXPECT_EQ(Quests::questoncount, kMax);
+  EXPECT_EQ(Quests::intlvlquest[0], kMax);
+  for (const char* key : keys) EXPECT_EQ(Stored(key), "2147483647") << key;
 }
 
 TEST_F(JobsTest, BulkPurchaseBuysTenOrAHundredLevelsAtTheStripPrice) {
