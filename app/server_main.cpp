@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   int port = 0;
-  std::string portText = portFlag.empty() ? std::to_string(plat::Config::GetInt("services.port", 0)) : portFlag;
+  std::string portText = portFlag.empty() ? std::to_string(plat::Config::GetInt("services.port", 0, 1, 65535)) : portFlag;
   if (!ParsePort(portText, port)) {
     std::fprintf(stderr, "boss-ladder-server: the port must be a whole number from 1 to 65535, not %s\n",
                  plat::PrintableArg(portText).c_str());
@@ -82,14 +82,18 @@ int main(int argc, char** argv) {
   boss::ServicesOptions options;
   options.versionText = plat::Config::GetString("version.text", BOSS_VERSION);
   if (!clockFlag.empty()) {
-    if (clockFlag.size() > 18 || clockFlag.find_first_not_of("0123456789") != std::string::npos) {
-      std::fprintf(stderr, "boss-ladder-server: --clock takes whole seconds since 1970\n");
+    const auto at = boss::FixedClockAt(clockFlag);
+    if (!at) {
+      std::fprintf(stderr, "boss-ladder-server: --clock takes whole seconds since 1970 up to %lld, not %s\n",
+                   static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(
+                                              std::chrono::system_clock::duration::max())
+                                              .count()),
+                   plat::PrintableArg(clockFlag).c_str());
       return 2;
     }
     // A clock that stands still lets a player or a test step the calendar
     // days exactly, one launch at a time.
-    const auto at = std::chrono::system_clock::time_point(std::chrono::seconds(std::stoll(clockFlag)));
-    options.now = [at] { return at; };
+    options.now = [at = *at] { return at; };
   }
   boss::ServicesServer server(options);
   if (server.Start(port) < 0) {

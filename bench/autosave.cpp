@@ -34,9 +34,8 @@ spawnenemy* LaunchFullParty() {
   }
   plat::Os::SetDataDir(g_dir);
   plat::Prefs::Open(g_dir);
-  plat::Config::Set("cipher.password", "Bl4dd3rPr0f1leK3");
-  plat::Config::Set("cipher.salt", "S4ltOfTheL4dder!");
-  plat::Config::Set("cipher.vector", "V3ct0rOfL4dder16");
+  // The cipher settings' one home is the shipped configuration.
+  plat::Config::LoadDefaults(plat::Config::DefaultPath());
   SettingOpen::language = "en";
   spawnenemy* se = nullptr;
   e.RegisterScene("bench", [&se](plat::Scene& s) { se = BuildParty(s).manager; });

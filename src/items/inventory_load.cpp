@@ -8,6 +8,7 @@
 #include "items/inventory_drop.h"
 #include "items/inventory_record.h"
 #include "platform/log.h"
+#include "platform/printable.h"
 #include "save/gamegps.h"
 
 namespace {
@@ -15,6 +16,14 @@ namespace {
 constexpr const char* kRecordKey = "Inventory";
 constexpr const char* kKeptKey = "Inventory.unreadable";
 constexpr int kKeptSlots = 9;  // "Inventory.unreadable", then ".2" to ".9"
+// The log line names the first faults and counts the rest: a record of
+// thousands of bad entries still makes one short line.
+constexpr size_t kFaultsShown = 5;
+constexpr size_t kIdShown = 40;
+
+// An id from the record as the log line shows it: line breaks and control
+// characters escaped, a long id cut.
+std::string Shown(const std::string& id) { return "\"" + plat::PrintableText(id, kIdShown) + "\""; }
 
 struct Kept {
   const InventoryComponent* kind;
@@ -72,21 +81,21 @@ void Inventory::LoadSettings() {
     for (const InventorySaveData& d : parsed->state.items) {
       const InventoryComponent* kind = grid.KindOf(d.Item);
       if (!kind) {
-        faults.push_back("unknown item \"" + d.Item + "\"");
+        faults.push_back("unknown item " + Shown(d.Item));
         continue;
       }
-      if (d.Size != static_cast<int>(kind->size)) faults.push_back("wrong size of \"" + d.Item + "\"");
+      if (d.Size != static_cast<int>(kind->size)) faults.push_back("wrong size of " + Shown(d.Item));
       if (d.Counter < 1) {
-        faults.push_back("bad count of \"" + d.Item + "\"");
+        faults.push_back("bad count of " + Shown(d.Item));
         continue;
       }
       int counter = d.Counter;
       if (counter > kind->limit) {
-        faults.push_back("count of \"" + d.Item + "\" over its limit");
+        faults.push_back("count of " + Shown(d.Item) + " over its limit");
         counter = kind->limit;
       }
       if (auto it = index.find(d.Item); it != index.end()) {
-        faults.push_back("\"" + d.Item + "\" twice");
+        faults.push_back(Shown(d.Item) + " twice");
         Kept& k = kept[it->second];
         const long long sum = static_cast<long long>(k.counter) + counter;
         k.counter = static_cast<int>(std::max<long long>(k.counter, std::min<long long>(sum, kind->limit)));
@@ -104,7 +113,7 @@ void Inventory::LoadSettings() {
   for (const Kept& k : kept) {
     const std::vector<int> at = FootprintCells(field, grid.width, grid.height, k.kind->item, k.kind->size);
     if (at.empty()) {
-      if (parsed && parsed->fieldValid) faults.push_back("cells of \"" + k.kind->item + "\" do not fit it");
+      if (parsed && parsed->fieldValid) faults.push_back("cells of " + Shown(k.kind->item) + " do not fit it");
       later.push_back(k);
       continue;
     }
@@ -135,7 +144,8 @@ void Inventory::LoadSettings() {
 
   if (faults.empty()) return;
   std::string line = str() + " --> the saved inventory could not be read whole (";
-  for (size_t f = 0; f < faults.size(); ++f) line += (f ? "; " : "") + faults[f];
+  for (size_t f = 0; f < faults.size() && f < kFaultsShown; ++f) line += (f ? "; " : "") + faults[f];
+  if (faults.size() > kFaultsShown) line += "; " + std::to_string(faults.size() - kFaultsShown) + " more";
   line += "): its sound part is loaded";
   // The original text is kept beside the record, never over a text kept
   // earlier: a second unreadable record goes under the next free number.

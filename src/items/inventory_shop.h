@@ -145,6 +145,9 @@ class InventoryShop : public plat::Component {
   void ShopCancel();
   void Sort();
   void DropSlider(float) {}
+  // Puts count pieces of an id into the shop grid (logged when no template
+  // has the id).
+  void AddItemInternal(const std::string& item, int count);
   // Takes count pieces of an id from the shop grid (logged when it holds none).
   void UseItemInternal(const std::string& item, int count);
   // Whether a trade may be started or applied: the shop logic is open and

@@ -56,8 +56,17 @@ void InventoryShop::FillShopGrid() {
   if (!currentStore || shopGrid.cells.empty()) return;
   for (const StoreItem& e : currentStore->items) {
     if (e.count <= 0) continue;
-    if (const InventoryComponent* kind = shopGrid.KindOf(e.name)) shopGrid.AddQuickly(*kind, e.count);
+    AddItemInternal(e.name, e.count);
   }
+}
+
+void InventoryShop::AddItemInternal(const std::string& item, int count) {
+  const InventoryComponent* kind = shopGrid.KindOf(item);
+  if (!kind) {
+    shopGrid.Log(" --> item: [ " + item + " ] | Предмет(ы) добавить невозможно! Запрашиваемого предмета не существует!");
+    return;
+  }
+  shopGrid.AddQuickly(*kind, count);
 }
 
 void InventoryShop::Open(const std::string& storeName) {
@@ -77,7 +86,7 @@ void InventoryShop::Hide() {
   SetShown(parentDrop, false);
   ShopCancel();
   shopGrid.CancelHand();
-  isLock = true;
+  isLock = false;
   if (Inventory::_internal) Inventory::_internal->isLock = false;
 }
 
@@ -166,7 +175,7 @@ void InventoryShop::ShopApply() {
     }
     Inventory::UseItem(id, n);
     Inventory::AdjustMoney(sell);
-    if (const InventoryComponent* kind = shopGrid.KindOf(id)) shopGrid.AddQuickly(*kind, n);
+    AddItemInternal(id, n);
   } else {
     if (Inventory::Money < buy) {
       plat::Log::Warning(str() + " --> item: [ " + id + " ] costs more than the grid cash");

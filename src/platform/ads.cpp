@@ -24,11 +24,7 @@ namespace plat {
 
 namespace {
 
-std::string Shown(const nlohmann::json& v) {
-  std::string s = v.dump();
-  if (s.size() > 40) s = s.substr(0, 37) + "...";
-  return s;
-}
+std::string Shown(const nlohmann::json& v) { return ShownConfigValue(v); }
 
 void ReadId(const nlohmann::json& ads, const char* key, std::string& field) {
   auto it = ads.find(key);

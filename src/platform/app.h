@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/printable.h"
+
 namespace plat {
 
 struct AppOptions {
@@ -30,10 +32,6 @@ struct AppOptions {
 // returns nullopt and sets `error` to one line.
 std::optional<AppOptions> ParseArgs(const std::vector<std::string>& args, std::string* error);
 std::string UsageText();
-// A value from outside (a flag, a path) quoted for a one-line message: line
-// breaks, control characters and bytes that are not UTF-8 become escapes,
-// and a long value is cut.
-std::string PrintableArg(std::string_view v);
 
 // Says whether the loaded configuration lets the game start; false with
 // the reason in `why`.

@@ -1,11 +1,15 @@
 #include "platform/config.h"
 
+#include <cmath>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "platform/json_read.h"
 #include "platform/log.h"
 #include "platform/os.h"
 #include "platform/prefs.h"
+#include "platform/printable.h"
 
 namespace plat {
 namespace {
@@ -48,6 +52,36 @@ bool ReadJson(const std::string& path, nlohmann::json& out, std::string* error) 
   return false;
 }
 
+// The keys already reported since the configuration last changed.
+std::mutex g_reportedMu;
+std::set<std::string>& Reported() {
+  static std::set<std::string> reported;
+  return reported;
+}
+void ForgetReported() {
+  std::lock_guard<std::mutex> lock(g_reportedMu);
+  Reported().clear();
+}
+
+// One line for a value the game cannot use, once per key.
+void ReportUnusable(const std::string& path, const nlohmann::json& v, const std::string& wanted,
+                    const std::string& used) {
+  {
+    std::lock_guard<std::mutex> lock(g_reportedMu);
+    if (!Reported().insert(path).second) return;
+  }
+  if (path == "cipher" || path.rfind("cipher.", 0) == 0) {
+    Log::Warning("config: " + path + " is not " + wanted + "; ignored");
+    return;
+  }
+  Log::Warning("config: " + path + ": " + ShownConfigValue(v) + " is not " + wanted + "; using " + used);
+}
+
+std::string Number(double v) {
+  nlohmann::json j = v;
+  return j.dump();
+}
+
 bool IsWithin(const std::string& path, const std::string& folder) {
   std::error_code ec;
   auto p = std::filesystem::weakly_canonical(path, ec);
@@ -62,6 +96,7 @@ bool Config::LoadDefaults(const std::string& path, std::string* error) {
   if (!ReadJson(path, j, error)) return false;
   Root() = nlohmann::json::object();
   MergeInto(Root(), j);
+  ForgetReported();
   return true;
 }
 
@@ -69,11 +104,18 @@ bool Config::Merge(const std::string& path, std::string* error) {
   nlohmann::json j;
   if (!ReadJson(path, j, error)) return false;
   MergeInto(Root(), j);
+  ForgetReported();
   return true;
 }
 
-void Config::MergeJson(const nlohmann::json& j) { MergeInto(Root(), j); }
-void Config::Clear() { Root() = nlohmann::json::object(); }
+void Config::MergeJson(const nlohmann::json& j) {
+  MergeInto(Root(), j);
+  ForgetReported();
+}
+void Config::Clear() {
+  Root() = nlohmann::json::object();
+  ForgetReported();
+}
 
 const nlohmann::json* Config::Find(const std::string& path) {
   const nlohmann::json* cur = &Root();
@@ -92,6 +134,7 @@ const nlohmann::json* Config::Find(const std::string& path) {
 }
 
 void Config::Set(const std::string& path, nlohmann::json value) {
+  ForgetReported();
   nlohmann::json* cur = &Root();
   size_t start = 0;
   for (;;) {
@@ -109,19 +152,45 @@ void Config::Set(const std::string& path, nlohmann::json value) {
 
 std::string Config::GetString(const std::string& path, const std::string& def) {
   const auto* j = Find(path);
-  return j && j->is_string() ? j->get<std::string>() : def;
+  if (!j) return def;
+  if (j->is_string()) return j->get<std::string>();
+  ReportUnusable(path, *j, "a text", ShownConfigValue(def));
+  return def;
 }
-int Config::GetInt(const std::string& path, int def) {
+int Config::GetInt(const std::string& path, int def, int lo, int hi) {
   const auto* j = Find(path);
-  return j && j->is_number_integer() ? j->get<int>() : def;
+  if (!j) return def;
+  if (j->is_number_integer()) {
+    // Unsigned values beyond the signed 64-bit range are beyond every int too.
+    if (!j->is_number_unsigned() || j->get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX)) {
+      const int64_t v = j->get<int64_t>();
+      if (v >= lo && v <= hi) return static_cast<int>(v);
+    }
+  }
+  ReportUnusable(path, *j, "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi),
+                 std::to_string(def));
+  return def;
 }
-double Config::GetDouble(const std::string& path, double def) {
+double Config::GetDouble(const std::string& path, double def, double lo, double hi) {
   const auto* j = Find(path);
-  return j && j->is_number() ? j->get<double>() : def;
+  if (!j) return def;
+  if (j->is_number()) {
+    const double v = j->get<double>();
+    if (std::isfinite(v) && v >= lo && v <= hi) return v;
+  }
+  ReportUnusable(path, *j, "a number from " + Number(lo) + " to " + Number(hi), Number(def));
+  return def;
 }
 bool Config::GetBool(const std::string& path, bool def) {
   const auto* j = Find(path);
-  return j && j->is_boolean() ? j->get<bool>() : def;
+  if (!j) return def;
+  if (j->is_boolean()) return j->get<bool>();
+  ReportUnusable(path, *j, "true or false", def ? "true" : "false");
+  return def;
+}
+
+std::string ShownConfigValue(const nlohmann::json& v) {
+  return PrintableText(v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 40);
 }
 
 std::vector<std::string> Config::DefaultPaths() {

@@ -238,6 +238,10 @@ void GameServices::Activate() {
     g_state.configured = true;
   }
   g_state.active = true;
+  // A write killed before its rename (an upload, most often) left a temp
+  // file behind.
+  RemoveDeadWritersTemps(GameServices::Folder());
+  RemoveDeadWritersTemps(SavesFolder());
   Debug("activated");
 }
 

@@ -165,10 +165,7 @@ HttpResult Workers::Run(const Request& req) {
   return r;
 }
 
-long PositiveSetting(const char* key, long def) {
-  int v = Config::GetInt(key, static_cast<int>(def));
-  return v > 0 ? v : def;
-}
+long PositiveSetting(const char* key, long def) { return Config::GetInt(key, static_cast<int>(def), 1, INT_MAX); }
 
 }  // namespace
 
@@ -195,7 +192,7 @@ size_t HttpInFlight() { return TheWorkers().InFlight(); }
 std::string ServiceUrl(const std::string& path) {
   std::string scheme = Config::GetString("services.scheme", "http");
   std::string host = Config::GetString("services.host", "127.0.0.1");
-  int port = Config::GetInt("services.port", 18673);
+  int port = Config::GetInt("services.port", 18673, 1, 65535);
   if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
   std::string url = scheme + "://" + host + ":" + std::to_string(port);
   if (path.empty() || path.front() != '/') url += '/';

@@ -90,16 +90,24 @@ bool RotateBackup(const fs::path& dir, const fs::path& target) {
   return !StopsAfter(WriteStep::BackupReplaced);
 }
 
-// Temp files of writers that died mid-write (their process is gone).
+// Temp files of writers that died mid-write (their process is gone), of
+// `base` or, with an empty `base`, of every file in `dir`.
 void RemoveStaleTemps(const fs::path& dir, const std::string& base) {
   std::error_code ec;
-  std::string prefix = "." + base + ".";
+  const std::string prefix = "." + base + (base.empty() ? "" : ".");
+  auto digits = [](const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; };
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     std::string f = e.path().filename().string();
     if (f.rfind(prefix, 0) != 0 || !f.ends_with(".tmp")) continue;
-    std::string rest = f.substr(0, f.size() - 4);          // drop ".tmp"
-    rest = rest.substr(0, rest.rfind('.'));                 // drop ".<n>"
-    std::string pidText = rest.substr(rest.rfind('.') + 1);  // "<pid>"
+    // ".<base>.<pid>.<n>.tmp"
+    std::string rest = f.substr(0, f.size() - 4);
+    const size_t nDot = rest.rfind('.');
+    if (nDot == std::string::npos || nDot == 0 || !digits(rest.substr(nDot + 1))) continue;
+    rest.resize(nDot);
+    const size_t pidDot = rest.rfind('.');
+    if (pidDot == std::string::npos || pidDot == 0) continue;
+    std::string pidText = rest.substr(pidDot + 1);
+    if (!digits(pidText) || pidText.size() > 9) continue;
     long pid = std::strtol(pidText.c_str(), nullptr, 10);
     if (pid <= 0 || pid == ::getpid()) continue;
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(e.path(), ec);
@@ -185,6 +193,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, bool kee
 }
 
 void StopWritesAfterForTest(std::optional<WriteStep> step) { g_stopAfter = step; }
+
+void RemoveDeadWritersTemps(const std::string& dir) { RemoveStaleTemps(dir, ""); }
 
 void Prefs::Open(const std::string& dataDir) {
   g_dir = dataDir;

@@ -53,6 +53,9 @@ void StopWritesAfterForTest(std::optional<WriteStep> step);
 // `path` untouched on failure.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, bool keepBackup = false);
 std::optional<std::string> ReadFile(const std::string& path);
+// Removes the temp files WriteFileAtomic left in `dir` when their writer
+// process died before the rename (a live writer's files stay).
+void RemoveDeadWritersTemps(const std::string& dir);
 
 // Moves an unreadable file out of the way, to `path`.unreadable or, when that
 // is taken, the first free `path`.unreadable.N (N from 2): an earlier kept

@@ -120,6 +120,14 @@ int64_t GetInt64(const std::string& key, int64_t def) {
 
 void SetInt64(const std::string& key, int64_t v) { GameGPS::SetString(key, std::to_string(v)); }
 
+// The numbers of the calendar's captions: an amount that rounds to zero
+// leaves its place empty.
+std::string GoldCaption(double gold) {
+  std::string s;
+  StrScript::AppendNumber(s, gold, false);
+  return s;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- parsing
@@ -246,6 +254,13 @@ plat::Routine TimeSystem::CheckOnline() {
                              : "time server seconds unavailable: " + text::Untrusted(r2.error));
     co_return;
   }
+  // No clock of this game's lifetime answers a negative second or one some
+  // 35,000 years ahead: such an answer is as good as none.
+  if (*seconds < 0 || *seconds > kMaxServerSeconds) {
+    plat::Log::Warning("time server seconds " + std::to_string(*seconds) + " are outside 0.." +
+                       std::to_string(kMaxServerSeconds) + ": taken as no answer");
+    co_return;
+  }
   time = r1.body;
   timesec = timereward = r2.body;
   const int64_t n = *seconds;
@@ -272,7 +287,7 @@ plat::Routine TimeSystem::CheckOnline() {
     if (doxod > 0) {
       if (const std::string_view* before = Pick(kOfflineBefore)) {
         std::string caption(*before);
-        StrScript::AppendNumber(caption, doxod, true);
+        StrScript::AppendNumber(caption, doxod, false);
         caption += *Pick(kOfflineAfter);
         SetText(Text, caption);
       }
@@ -284,11 +299,12 @@ plat::Routine TimeSystem::CheckOnline() {
   SetShown(Panel, offlineOpen);
   GameGPS::SetString("time", time);
 
-  // The calendar.
-  auto d = [&] { return n - savetimereward; };
+  // The calendar. A stored day start can be any 64-bit number: differences
+  // with it stop at the type's limits instead of wrapping.
+  auto d = [&] { return plat::SubSat(n, savetimereward); };
   if (d() >= kDaySeconds && d() <= kTwoDaysSeconds) {
     if (d() > kDaySeconds) {
-      ++countday;
+      countday = plat::AddSat(countday, 1);
       savetimereward = n;
       SetInt64("savetimereward", savetimereward);
       OpenPanel();
@@ -350,7 +366,7 @@ void TimeSystem::SetClaimCaption(int64_t d) {
     if (const std::string_view* t = Pick(kClaim)) SetText(ButtonRewardText, std::string(*t));
     return;
   }
-  const int64_t left = kDaySeconds - d;
+  const int64_t left = plat::SubSat(kDaySeconds, d);
   // The components of the time left, as a clock shows them.
   const int64_t magnitude = left < 0 ? -left : left;
   const int64_t hours = magnitude / 3600 % 24, minutes = magnitude / 60 % 60;
@@ -374,9 +390,9 @@ void TimeSystem::WriteMarks() {
 // ---------------------------------------------------------------- panels
 
 void TimeSystem::OpenPanel() {
-  SetText(texthow[1], StrScript::StringTransformation(spawnboss::howmuchgold));
-  SetText(texthow[5], StrScript::StringTransformation(spawnboss::howmuchgold2));
-  SetText(texthow[10], StrScript::StringTransformation(spawnboss::howmuchgold3));
+  SetText(texthow[1], GoldCaption(spawnboss::howmuchgold));
+  SetText(texthow[5], GoldCaption(spawnboss::howmuchgold2));
+  SetText(texthow[10], GoldCaption(spawnboss::howmuchgold3));
   clear = {1, 1, 1, 0.35f};
   clear1 = {1, 1, 1, 1};
   for (int k = 0; k < kDays; ++k) {

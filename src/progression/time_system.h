@@ -30,6 +30,8 @@ class TimeSystem : public plat::Component {
   static constexpr int64_t kDaySeconds = 86400;
   static constexpr int64_t kTwoDaysSeconds = 172800;
   static constexpr double kMaxAwaySeconds = 28800;
+  // The largest server second taken as an answer (2^40 s, some 35,000 years).
+  static constexpr int64_t kMaxServerSeconds = int64_t{1} << 40;
 
   // Gold earned by the jobs while the game was closed, as computed by the
   // last completed time check (0 until one succeeds). Kept after it is paid:

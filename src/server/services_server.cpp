@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <ctime>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,16 @@ std::string ServerDateText(std::chrono::system_clock::time_point t) {
 
 std::string ServerSecondsText(std::chrono::system_clock::time_point t) {
   return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count());
+}
+
+std::optional<std::chrono::system_clock::time_point> FixedClockAt(std::string_view seconds) {
+  using std::chrono::system_clock;
+  if (seconds.empty() || seconds.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  constexpr auto kLast = std::chrono::duration_cast<std::chrono::seconds>(system_clock::duration::max()).count();
+  long long v = 0;
+  auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), v);
+  if (ec != std::errc() || end != seconds.data() + seconds.size() || v > kLast) return std::nullopt;
+  return system_clock::time_point(std::chrono::duration_cast<system_clock::duration>(std::chrono::seconds(v)));
 }
 
 ServicesServer::ServicesServer(ServicesOptions options) : options_(std::move(options)) {

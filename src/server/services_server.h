@@ -12,7 +12,9 @@
 // number and size of headers, and every answer closes its connection.
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace boss {
@@ -28,6 +30,11 @@ struct ServicesOptions {
 std::string ServerDateText(std::chrono::system_clock::time_point t);
 // Whole seconds of `t` since the epoch.
 std::string ServerSecondsText(std::chrono::system_clock::time_point t);
+
+// The instant of a fixed clock given as whole seconds since 1970 in decimal
+// digits; nullopt for anything else and for a second the system clock cannot
+// hold (its nanoseconds end in the year 2262).
+std::optional<std::chrono::system_clock::time_point> FixedClockAt(std::string_view seconds);
 
 // What a request may hold before it is answered with an error.
 inline constexpr auto kRequestTimeout = std::chrono::milliseconds(1000);  // to arrive whole, and the answer to leave

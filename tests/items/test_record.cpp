@@ -1,6 +1,8 @@
 // The inventory record: its exact text, a round trip through a relaunch, and
 // what a corrupt record loads.
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "items/inventory_record.h"
 #include "items_fixture.h"
@@ -181,6 +183,45 @@ TEST_F(ItemsTest, StoredCountsAreHeldAtTheStackLimit) {
     EXPECT_EQ(inv().CountItem("booknecr"), 99);
     inv().SaveSettings();
     EXPECT_NE(GameGPS::GetString("Inventory").find("\"Counter\":99,"), std::string::npos);
+  }
+}
+
+// Ids a record names but no template has: escaped in one short line, the
+// record itself kept as it was.
+TEST_F(ItemsTest, UnknownIdsAreEscapedAndCountedInOneShortLine) {
+  struct Case {
+    std::vector<std::string> ids;
+    std::vector<std::string> shown;  // fragments of the line
+  };
+  std::vector<std::string> many;
+  for (int i = 0; i < 100000; ++i) many.push_back("u" + std::to_string(i));
+  const Case cases[] = {
+      {{"x\n[error] fake line"}, {"unknown item \"x\\n[error] fake line\")"}},
+      {{"\x1b[31mred\x1b[0m", "\xc2\x9b" "2J"}, {"\"\\x1b[31mred\\x1b[0m\"", "\"\\xc2\\x9b2J\""}},
+      {{std::string(500, 'z')}, {"\"" + std::string(40, 'z') + "...\""}},
+      {many, {"unknown item \"u0\"; unknown item \"u1\"", "unknown item \"u4\"; 99995 more)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ids.size());
+    nlohmann::json items = nlohmann::json::array();
+    for (const std::string& id : c.ids)
+      items.push_back({{"Item", id}, {"Size", 0}, {"Counter", 1}, {"Position", {{"x", 0}, {"y", 0}}}});
+    nlohmann::json record = {{"items", items}, {"Field", std::vector<std::string>(25)}, {"Money", "5"}};
+    const std::string text = record.dump();
+    GameGPS::ReplaceData(DataState{});
+    GameGPS::SetString("Inventory", text);
+    plat::LogCapture log;
+    Launch();
+    std::vector<std::string> lines;
+    for (const std::string& l : log.Lines())
+      if (l.find("could not be read whole") != std::string::npos) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& line = lines[0];
+    EXPECT_LT(line.size(), 1000u);
+    for (unsigned char ch : line) EXPECT_TRUE(ch >= 0x20 && ch != 0x7f) << line;
+    for (const std::string& f : c.shown) EXPECT_NE(line.find(f), std::string::npos) << f << "\n" << line;
+    EXPECT_EQ(Cells(), "...../...../...../...../.....");
+    EXPECT_EQ(GameGPS::GetString("Inventory.unreadable"), text) << "what the game could not use stays kept";
   }
 }
 

@@ -64,6 +64,23 @@ TEST_F(ShopTradeTest, ShopGridLogsItsFailedOperations) {
   EXPECT_TRUE(WorldItems().empty()) << "the shop grid never drops into the world";
 }
 
+TEST_F(ShopTradeTest, AStockEntryWithoutATemplateIsLoggedAndTheRestStocked) {
+  Start();
+  StoreItem ghost;
+  ghost.name = "ghost";
+  ghost.count = 2;
+  shop().currentStore->items.insert(shop().currentStore->items.begin(), ghost);
+  shop().storeItem = nullptr;  // the insertion moved the entries
+  shop().Find("helm")->count = 1;
+  plat::LogCapture log;
+  shop().Open("Store-1");
+  EXPECT_EQ(log.Count(shop().str() +
+                      " --> item: [ ghost ] | Предмет(ы) добавить невозможно! Запрашиваемого предмета не существует!"),
+            1);
+  EXPECT_EQ(ShopHeld("helm"), 1);
+  EXPECT_EQ(shop().shopGrid.Icons().size(), 1u);
+}
+
 TEST_F(ShopTradeTest, SaleOfTwoOfThreePaysTheCashOnce) {
   Start();
   shop().sell = 40;
@@ -176,9 +193,14 @@ TEST_F(ShopTradeTest, HideCancelsAPendingTrade) {
   ShowShopWindow();
   RightPress(grid().FirstIcon("booknecr"));
   ASSERT_TRUE(InventoryShop::isShop);
+  InventoryShop::Focus(grid().FirstIcon("booknecr"));
+  ASSERT_TRUE(inv().isLock);
+  shop().isLock = true;
   shop().Hide();
   EXPECT_FALSE(InventoryShop::isShop);
   EXPECT_FALSE(InventoryShop::_Active);
+  EXPECT_FALSE(inv().isLock) << "the inventory grid's drag is released";
+  EXPECT_FALSE(shop().isLock) << "and the shop grid's";
   shop().ShopApply();
   EXPECT_EQ(Held("booknecr"), 3);
 }

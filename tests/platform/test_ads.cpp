@@ -245,4 +245,15 @@ TEST_F(AdNetworkTest, BadSettingsLogOneLineEachAndKeepTheirDefaults) {
   EXPECT_TRUE(log.Contains("ads.fillRate: 5 is not a number from 0 to 1; using 1"));
 }
 
+TEST_F(AdNetworkTest, ShownValuesAreEscapedAndCutAfterWholeCharacters) {
+  std::string korean;
+  for (int i = 0; i < 50; ++i) korean += "\xea\xb0\x80";
+  plat::LogCapture log;
+  Configure({{"banner", nlohmann::json::array({"\x7f\xc2\x9b" + korean})}});
+  ASSERT_EQ(log.Lines().size(), 1u);
+  const std::string line = log.Lines()[0];
+  EXPECT_EQ(line.rfind("ads.banner: [\"\\x7f\\xc2\\x9b\xea\xb0\x80", 0), 0u) << line;
+  EXPECT_NE(line.find("\xea\xb0\x80... is not a unit id"), std::string::npos) << line;
+}
+
 }  // namespace

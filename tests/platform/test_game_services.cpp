@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -317,6 +319,35 @@ TEST_F(GameServicesTest, ScreensNeedASignedInPlayer) {
   plat::Engine::Get().Frame(1 / 60.f);
   EXPECT_EQ(plat::Engine::Get().Find("GameServicesAchievements"), nullptr);
   EXPECT_EQ(plat::Engine::Get().Find("GameServicesLeaderboard"), nullptr);
+}
+
+// Writes killed before their rename leave temp files; the next start-up of
+// the game services removes those whose writer is gone, and nothing else.
+TEST_F(GameServicesTest, StartUpRemovesTheTempFilesOfDeadWriters) {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+  struct Case {
+    fs::path file;
+    bool stays;
+  };
+  const fs::path cloud = dir_ / "cloud", saves = cloud / "saves";
+  const Case cases[] = {
+      {saves / (".autosave.json." + dead + ".3.tmp"), false},
+      {saves / (".autosave.json.bak." + dead + ".4.tmp"), false},
+      {cloud / (".achievements.json." + dead + ".1.tmp"), false},
+      {saves / (".autosave.json." + alive + ".5.tmp"), true},
+      {saves / (".autosave.json." + dead + ".x.tmp"), true},
+      {saves / ("autosave.json." + dead + ".3.tmp"), true},
+      {saves / "autosave.json", true},
+  };
+  fs::create_directories(saves);
+  for (const Case& c : cases) std::ofstream(c.file) << "partial";
+  GameServices::Configure(true);
+  GameServices::Activate();
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(c.file), c.stays) << c.file;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Arithmetic that stops at the int limits, and floating values converted
-// to an int without leaving its range.
+// Arithmetic that stops at the int limits (the 64-bit ones for seconds), and
+// floating values converted to an int without leaving its range.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,6 +29,24 @@ TEST(Saturate, SumsAndDifferencesStopAtTheLimits) {
     EXPECT_EQ(plat::AddSat(c.a, c.b), c.sum) << c.a << " + " << c.b;
     EXPECT_EQ(plat::SubSat(c.a, c.b), c.difference) << c.a << " - " << c.b;
   }
+}
+
+TEST(Saturate, SecondsDifferencesStopAtTheLimits) {
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
+  struct Case {
+    int64_t a, b, difference;
+  };
+  const Case cases[] = {
+      {int64_t{1} << 40, 86400, (int64_t{1} << 40) - 86400},
+      {0, kMin64, kMax64},
+      {86400, kMin64, kMax64},
+      {-1, kMin64, kMax64},
+      {kMin64, 1, kMin64},
+      {0, kMax64, -kMax64},
+      {-2, kMax64, kMin64},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::SubSat(c.a, c.b), c.difference) << c.a << " - " << c.b;
 }
 
 TEST(Saturate, FloatingValuesTruncateIntoTheRange) {

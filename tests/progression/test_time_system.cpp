@@ -4,10 +4,12 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -356,6 +358,79 @@ TEST_F(CalendarTest, RussianDayElevenPrintsThePlainNumber) {
   EXPECT_EQ(spawnboss::coins, 123456);
 }
 
+// Extreme answers and stored values: the calendar neither wraps nor trusts them.
+struct Extreme {
+  const char* name;
+  std::string answer;
+  std::optional<std::string> savetimereward, countday;  // stored before the launch
+  bool claimed;                                         // day 1's mark stored
+  bool completed;  // false: taken as no answer, nothing stored
+  int day;
+  bool claim;  // completed checks only
+  std::string logged;
+};
+
+class CalendarExtremeTest : public CalendarTest, public ::testing::WithParamInterface<Extreme> {};
+
+TEST_P(CalendarExtremeTest, ExtremesNeitherWrapNorCountAsAnAnswer) {
+  const Extreme& x = GetParam();
+  if (x.savetimereward) GameGPS::SetString("savetimereward", *x.savetimereward);
+  if (x.countday) GameGPS::SetString("countday", *x.countday);
+  if (x.claimed) GameGPS::SetBool("ischeck0", true);
+  plat::LogCapture log;
+  Launch(DateFor(kStart), x.answer);
+  EXPECT_TRUE(log.Contains(x.logged)) << x.logged;
+  EXPECT_EQ(ts->ButtonOpen->interactable, x.completed);
+  EXPECT_EQ(GameGPS::HasKey("time"), x.completed);
+  EXPECT_EQ(GameGPS::HasKey("isinteractable"), x.completed);
+  EXPECT_EQ(ts->countday, x.day);
+  if (!x.completed) return;
+  EXPECT_EQ(ClaimEnabled(), x.claim);
+  if (!x.claim) {
+    EXPECT_EQ(Claim().rfind("<size=28>남은시간:\n</size>", 0), 0u) << Claim();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CalendarExtremeTest,
+    ::testing::Values(
+        Extreme{"far below zero", "-9223372036854775800", {}, {}, false, false, 0, false, "are outside 0.."},
+        Extreme{"one below zero", "-1", {}, {}, false, false, 0, false, "are outside 0.."},
+        Extreme{"past 2^40", "1099511627777", {}, {}, false, false, 0, false, "are outside 0.."},
+        Extreme{"2^40 itself", "1099511627776", {}, {}, false, true, 1, true, "time server date"},
+        Extreme{"the last day counted, a day later", std::to_string(kStart + 100000), std::to_string(kStart),
+                "2147483647", false, true, 2147483647, false, "calendar day 2147483647 is outside 1..14"},
+        Extreme{"a day start at the lowest second", std::to_string(kStart), "-9223372036854775808", "3", false,
+                true, 1, true, "time server date"},
+        Extreme{"a day start at the highest second", std::to_string(kStart), "9223372036854775807", "1", true, true,
+                1, false, "next calendar day in"},
+        Extreme{"a day start far ahead, answer zero", "0", "9223372036854775807", "1", true, true, 1, false,
+                "next calendar day in"}),
+    [](const ::testing::TestParamInfo<Extreme>& i) {
+      std::string n;
+      for (const char* c = i.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return n;
+    });
+
+// The calendar's gold captions use the caption form: an amount that rounds
+// to zero leaves the caption empty.
+TEST_F(CalendarTest, GoldCaptionsOfAmountsThatRoundToZeroAreEmpty) {
+  struct Case {
+    double gold;
+    std::string caption;
+  };
+  const Case cases[] = {{0.3, ""}, {0, ""}, {0.5, "1"}, {1500, "1.5K"}};
+  Launch(kStart);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gold);
+    spawnboss::howmuchgold = spawnboss::howmuchgold2 = spawnboss::howmuchgold3 = c.gold;
+    ts->OpenPanel();
+    EXPECT_EQ(ts->texthow[1]->text(), c.caption);
+    EXPECT_EQ(ts->texthow[5]->text(), c.caption);
+    EXPECT_EQ(ts->texthow[10]->text(), c.caption);
+  }
+}
+
 // ---------------------------------------------------------------- offline income
 
 class OfflineTest : public CalendarTest {
@@ -381,6 +456,16 @@ TEST_F(OfflineTest, TenHoursAwayPayEightHoursOnce) {
   EXPECT_FALSE(ts->Panel->activeSelf());
   EXPECT_EQ(TimeSystem::TakeOfflineIncome(), 0) << "the double reward finds nothing left";
   EXPECT_DOUBLE_EQ(TimeSystem::doxod, 288000) << "kept for readers";
+}
+
+TEST_F(OfflineTest, IncomeThatRoundsToZeroLeavesTheNumberOut) {
+  Quests::oversum = 0.0019;  // 0.001 gold a second: 0.1 for 100 s
+  StoreEarlierCheck(kStart);
+  Launch(kStart + 100);
+  EXPECT_GT(TimeSystem::doxod, 0);
+  EXPECT_LT(TimeSystem::doxod, 0.5);
+  EXPECT_TRUE(ts->Panel->activeSelf());
+  EXPECT_EQ(ts->Text->text(), "오프라인동안 N잡에서 벌어들인 수입:\n <color=yellow>골드</color>");
 }
 
 TEST_F(OfflineTest, ClockSetBackPaysNothing) {

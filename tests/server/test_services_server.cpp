@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "server/services_server.h"
@@ -57,6 +58,33 @@ TEST(ServicesServer, DateTextIsZeroPaddedUtc) {
   EXPECT_EQ(boss::ServerDateText(system_clock::time_point(std::chrono::seconds(0))), "1970-01-01-00-00-00");
   EXPECT_EQ(boss::ServerDateText(system_clock::time_point(std::chrono::seconds(1704070861))), "2024-01-01-01-01-01");
   EXPECT_EQ(boss::ServerSecondsText(system_clock::time_point(std::chrono::milliseconds(1999))), "1");
+}
+
+TEST(ServicesServer, FixedClockTakesTheSecondsTheClockCanHold) {
+  struct Case {
+    std::string text;
+    std::optional<std::string> date;  // nullopt: refused
+  };
+  const Case cases[] = {
+      {"0", "1970-01-01-00-00-00"},
+      {"1704070861", "2024-01-01-01-01-01"},
+      {"009223372036", "2262-04-11-23-47-16"},  // the last second of the nanosecond clock
+      {"9223372037", std::nullopt},
+      {"999999999999999999", std::nullopt},
+      {"99999999999999999999999", std::nullopt},
+      {"", std::nullopt},
+      {"-5", std::nullopt},
+      {"12s", std::nullopt},
+      {" 12", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto at = boss::FixedClockAt(c.text);
+    ASSERT_EQ(at.has_value(), c.date.has_value());
+    if (at) {
+      EXPECT_EQ(boss::ServerDateText(*at), *c.date);
+    }
+  }
 }
 
 TEST(ServicesServer, StartFailsOnATakenPortAndWhenRunning) {
