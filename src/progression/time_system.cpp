@@ -194,6 +194,13 @@ void TimeSystem::Start() {
   isinteractable = GameGPS::GetBool("isinteractable", isinteractable);
   SetShown(RewardPanel, false);
   savetimereward = GetInt64("savetimereward", savetimereward);
+  // Only an answer the check takes becomes a day start; any other stored
+  // value would lock the calendar for ever, so it starts again instead.
+  if (savetimereward < 0 || savetimereward > kMaxServerSeconds) {
+    plat::Log::Warning("calendar day start " + std::to_string(savetimereward) + " is outside 0.." +
+                       std::to_string(kMaxServerSeconds) + ": the calendar starts again at the next check");
+    savetimereward = 0;
+  }
   countday = GameGPS::GetInt("countday", countday);
   timeal = GameGPS::GetDouble("timeal", 0);
   for (int i = 0; i < kDays; ++i)

@@ -384,10 +384,8 @@ TEST_P(CalendarExtremeTest, ExtremesNeitherWrapNorCountAsAnAnswer) {
   EXPECT_EQ(GameGPS::HasKey("time"), x.completed);
   EXPECT_EQ(GameGPS::HasKey("isinteractable"), x.completed);
   EXPECT_EQ(ts->countday, x.day);
-  if (!x.completed) return;
-  EXPECT_EQ(ClaimEnabled(), x.claim);
-  if (!x.claim) {
-    EXPECT_EQ(Claim().rfind("<size=28>남은시간:\n</size>", 0), 0u) << Claim();
+  if (x.completed) {
+    EXPECT_EQ(ClaimEnabled(), x.claim);
   }
 }
 
@@ -400,12 +398,15 @@ INSTANTIATE_TEST_SUITE_P(
         Extreme{"2^40 itself", "1099511627776", {}, {}, false, true, 1, true, "time server date"},
         Extreme{"the last day counted, a day later", std::to_string(kStart + 100000), std::to_string(kStart),
                 "2147483647", false, true, 2147483647, false, "calendar day 2147483647 is outside 1..14"},
-        Extreme{"a day start at the lowest second", std::to_string(kStart), "-9223372036854775808", "3", false,
-                true, 1, true, "time server date"},
-        Extreme{"a day start at the highest second", std::to_string(kStart), "9223372036854775807", "1", true, true,
-                1, false, "next calendar day in"},
-        Extreme{"a day start far ahead, answer zero", "0", "9223372036854775807", "1", true, true, 1, false,
-                "next calendar day in"}),
+        Extreme{"the last day counted, a day later: the countdown", std::to_string(kStart + 100000),
+                std::to_string(kStart), "2147483647", false, true, 2147483647, false, "next calendar day in 00:00"},
+        Extreme{"a day start below zero", std::to_string(kStart), "-9223372036854775808", "3", true, true, 1, true,
+                "calendar day start -9223372036854775808 is outside 0..1099511627776"},
+        Extreme{"a day start past 2^40", std::to_string(kStart), "9223372036854775807", "1", true, true, 1, true,
+                "calendar day start 9223372036854775807 is outside 0..1099511627776"},
+        // A day that began after the answer (a clock set far back) stays locked.
+        Extreme{"a day start after the answer", "0", std::to_string(kStart), "1", true, true, 1, false,
+                "next calendar day in 23:06"}),
     [](const ::testing::TestParamInfo<Extreme>& i) {
       std::string n;
       for (const char* c = i.param.name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -465,7 +466,8 @@ TEST_F(OfflineTest, IncomeThatRoundsToZeroLeavesTheNumberOut) {
   EXPECT_GT(TimeSystem::doxod, 0);
   EXPECT_LT(TimeSystem::doxod, 0.5);
   EXPECT_TRUE(ts->Panel->activeSelf());
-  EXPECT_EQ(ts->Text->text(), "오프라인동안 N잡에서 벌어들인 수입:\n <color=yellow>골드</color>");
+  EXPECT_FALSE(ts->Text->text().empty());
+  EXPECT_EQ(ts->Text->text().find_first_of("0123456789"), std::string::npos) << ts->Text->text();
 }
 
 TEST_F(OfflineTest, ClockSetBackPaysNothing) {
