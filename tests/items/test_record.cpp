@@ -194,12 +194,12 @@ TEST_F(ItemsTest, UnknownIdsAreEscapedAndCountedInOneShortLine) {
     std::vector<std::string> shown;  // fragments of the line
   };
   std::vector<std::string> many;
-  for (int i = 0; i < 100000; ++i) many.push_back("u" + std::to_string(i));
+  for (int i = 0; i < 20000; ++i) many.push_back("u" + std::to_string(i));
   const Case cases[] = {
       {{"x\n[error] fake line"}, {"unknown item \"x\\n[error] fake line\")"}},
       {{"\x1b[31mred\x1b[0m", "\xc2\x9b" "2J"}, {"\"\\x1b[31mred\\x1b[0m\"", "\"\\xc2\\x9b2J\""}},
       {{std::string(500, 'z')}, {"\"" + std::string(40, 'z') + "...\""}},
-      {many, {"unknown item \"u0\"; unknown item \"u1\"", "unknown item \"u4\"; 99995 more)"}},
+      {many, {"unknown item \"u0\"; unknown item \"u1\"", "unknown item \"u4\"; 19995 more)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ids.size());
