@@ -8,6 +8,7 @@
 //   KEY=TEXT          the value becomes TEXT ("\xHH" in it is the byte HH)
 //   KEY!              the value is removed
 //   KEY*COUNT:TEXT    the value becomes TEXT repeated COUNT times (up to 1 MiB)
+//   KEY#N             the value becomes the Nth of kOddValues (modulo their number)
 // KEY is a store key by name, or a number: the store's keys counted in
 // order (modulo their number), so that every key is a short mutation away.
 #include <signal.h>
@@ -44,6 +45,16 @@ namespace {
 
 constexpr float kDt = lategame::kDt;
 constexpr size_t kLongestValue = size_t{1} << 20;
+
+// Texts no game writes but an edited, damaged or old save may hold: the
+// edges of each number type, what parses as no number or half of one.
+constexpr std::string_view kOddValues[] = {
+    "-2147483648", "2147483647", "2147483648", "-2147483649", "4294967296", "9223372036854775807",
+    "-9223372036854775808", "18446744073709551616", "1e19", "-1e19", "nan", "-nan", "inf", "-inf",
+    "Infinity", "1e308", "-1e308", "1.7976931348623157E+308", "1e309", "1e300", "-1e300", "1e-320",
+    "4.9E-324", "0", "-0", "-1", "0.5", "-0.5", "3.4028235E+38", "3.5e38", "-3.5e38", "16777217",
+    "2147483520", "1000000000", "1700000000", "True", "False", "", " ", "1 ", "1,5", "1e", "+", "-",
+    "0x10", "{}", "[]", "\xff\xfe", "\n"};
 
 struct LateStore {
   DataState state;
@@ -120,7 +131,7 @@ void ApplyEdits(std::string_view input, const LateStore& late) {
     const size_t end = input.find('\n');
     std::string_view line = input.substr(0, end);
     input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
-    const size_t at = line.find_first_of("=!*");
+    const size_t at = line.find_first_of("=!*#");
     if (at == std::string_view::npos) continue;
     const std::string_view name = line.substr(0, at);
     std::string key(name);
@@ -134,6 +145,15 @@ void ApplyEdits(std::string_view input, const LateStore& late) {
       case '!':
         GameGPS::DeleteKey(key);
         break;
+      case '#': {
+        size_t n = 0;
+        for (char c : rest.substr(0, 6)) {
+          if (c < '0' || c > '9') break;
+          n = n * 10 + static_cast<size_t>(c - '0');
+        }
+        GameGPS::SetString(key, std::string(kOddValues[n % std::size(kOddValues)]));
+        break;
+      }
       default: {
         const size_t colon = rest.find(':');
         const std::string text = Unescape(rest.substr(colon == std::string_view::npos ? rest.size() : colon + 1));
