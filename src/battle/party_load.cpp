@@ -2,6 +2,8 @@
 // back from the store, the summoned members are re-created and the save
 // timers begin.
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "battle/party_info.h"
 #include "attributes/runes_script.h"
@@ -63,6 +65,18 @@ void spawnenemy::LoadSlot(int i) {
   MobController::pluspower[i] = GameGPS::GetDouble(k.pluspower, MobController::pluspower[i]);
   MobController::curpower[i] = GameGPS::GetDouble(k.curpower, MobController::curpower[i]);
   multilvl[i] = GameGPS::GetInt(k.multilvl, multilvl[i]);
+  if (multilvl[i] < kFirstMilestone) {
+    // Milestones start at 10 and only double; a lower one would double
+    // below zero. The next milestone above the level is what the game holds.
+    int32_t next = kFirstMilestone;
+    while (next <= MobController::lvlmob[i] && next <= INT32_MAX / 2) next *= 2;
+    if (next <= MobController::lvlmob[i]) next = INT32_MAX;
+    plat::Log::Warning("spawnenemy: stored level milestone " + std::to_string(multilvl[i]) + " of member " +
+                       std::to_string(i) + " is below " + std::to_string(kFirstMilestone) + ": it becomes " +
+                       std::to_string(next));
+    multilvl[i] = next;
+    GameGPS::SetInt(k.multilvl, next);
+  }
   MultiDPS::thislvl[i] = GameGPS::GetInt(k.thiscurlvl, 0);
   dropfactor[i] = GameGPS::GetDouble(k.dropfactor, dropfactor[i]);
 }

@@ -49,9 +49,10 @@ class spawnenemy : public plat::Component {
   inline static SlotArray<double> startspawncoins = kPartyCostTable;
   inline static SlotArray<double> needcoins = kPartyCostTable;
   inline static SlotArray<double> startneedcoins = kPartyCostTable;
+  static constexpr int32_t kFirstMilestone = 10;  // the first level milestone, doubled at each
   inline static SlotArray<int32_t> multilvl = [] {
     SlotArray<int32_t> a{};
-    a.fill(10);
+    a.fill(kFirstMilestone);
     return a;
   }();
   inline static float multdps = 2.0f;

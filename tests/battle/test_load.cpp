@@ -1,11 +1,13 @@
 // The scene-start load: a new game from an empty store, a stored party
 // re-created member by member, and the shared values the party manager
 // restores for the other features.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "attributes/runes_script.h"
+#include "battle/battle_fixture.h"
 #include "battle/health_energy_bar.h"
 #include "items/inventory.h"
 #include "party_fixture.h"
@@ -92,6 +94,39 @@ TEST_F(SceneStartLoad, StoredMembersComeBackOnePerStepWithoutDuplicates) {
   EXPECT_EQ(engine.FindAllWithTag("Mob7").size(), 1u);
   EXPECT_EQ(se->mobfind[7]->name, "Mob7 already here");
   for (int i : {1, 3, 4, 6, 8, 18}) EXPECT_EQ(engine.FindWithTag("Mob" + std::to_string(i)), nullptr) << i;
+}
+
+struct StoredMilestone {
+  int32_t stored, level, loaded;
+};
+
+// A level milestone below the first one (10) is no game's: it becomes the
+// next milestone above the member's level, with one line, and a level
+// bought on it doubles it without leaving the int range.
+TEST_F(SceneStartLoad, LevelMilestoneBelowTheFirstIsRepaired) {
+  const StoredMilestone rows[] = {
+      {INT32_MIN, 12, 20}, {-1, 0, 10}, {0, 5, 10}, {9, 9, 10}, {-7, 300, 320}, {-1, INT32_MAX, INT32_MAX},
+      {10, 5, 10},  // a sound one stays, without a line
+      {INT32_MAX, 40, INT32_MAX},
+  };
+  for (const StoredMilestone& r : rows) {
+    SCOPED_TRACE(std::to_string(r.stored) + " at level " + std::to_string(r.level));
+    TearDown();
+    SetUp();
+    battletest::ResetBattleStatics();  // an empty store too
+    GameGPS::SetBool("activemobMob2 (GameObject)", true);
+    GameGPS::SetInt("lvlmobMob2 (GameObject)", r.level);
+    GameGPS::SetInt("multilvlMob2 (GameObject)", r.stored);
+    plat::LogCapture log;
+    LaunchGame();
+    EXPECT_EQ(spawnenemy::multilvl[2], r.loaded);
+    EXPECT_EQ(GameGPS::GetInt("multilvlMob2 (GameObject)"), r.loaded);
+    EXPECT_EQ(log.Contains("stored level milestone"), r.stored < 10);
+    spawnboss::coins = 1e300;
+    Frames(5);
+    se->X10Upgrade(2);
+    EXPECT_GE(spawnenemy::multilvl[2], r.loaded);
+  }
 }
 
 TEST_F(SceneStartLoad, CalendarGoldFollowsTheLoadedBossReward) {
