@@ -1,6 +1,10 @@
 // The inventory record: its exact text, a round trip through a relaunch, and
 // what a corrupt record loads.
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,70 @@ TEST(RecordText, FloatsAreTheShortestTextThatReadsBack) {
   EXPECT_EQ(invrecord::FloatText(0.f), "0");
   EXPECT_EQ(invrecord::FloatText(-75.5f), "-75.5");
   EXPECT_EQ(invrecord::FloatText(0.1f), "0.1");
+}
+
+// Leading white space is valid JSON that only the JSON library reads, so a
+// record and the same record after a space must read alike, whichever reader
+// takes the first.
+TEST(RecordText, RecordsAsWrittenReadAsTheJsonLibraryReadsThem) {
+  auto item = [](const std::string& id, const std::string& size, const std::string& count, const std::string& x,
+                 const std::string& y) {
+    return "{\"Item\":\"" + id + "\",\"Size\":" + size + ",\"Counter\":" + count + ",\"Position\":{\"x\":" + x +
+           ",\"y\":" + y + "}}";
+  };
+  auto record = [](const std::string& items, const std::string& field, const std::string& money) {
+    return "{\"items\":[" + items + "],\"Field\":[" + field + "],\"Money\":" + money + "}";
+  };
+  std::string field3 = "\"helm\",\"\",\"book necr\"";
+  const std::string texts[] = {
+      record("", EmptyField(), "\"10000\""),
+      record(item("helm", "2", "1", "12.5", "-75.5") + "," + item("booknecr", "0", "99", "0", "1e-07"), EmptyField(),
+             "\"9750\""),
+      record(item("a b", "9", "-3", "-0", "3.4028235e+38"), field3, "\"-5\""),
+      record(item("x", "-0", "0", "1E5", "0.1"), "", "\"lots\""),
+      record(item("x", "7", "999999999", "123456789", "-2147483647"), EmptyField(), "\"\""),
+      record(item("x", "1", "1", "1e999", "0"), EmptyField(), "\"1\""),      // out of float range
+      record(item("x", "1", "1", "0", "0"), EmptyField(), "\"99999999999999999999\""),
+      record(item("x", "1", "2147483648", "0", "0"), EmptyField(), "\"1\""),  // past nine digits
+      record(item("x", "012", "1", "0", "0"), EmptyField(), "\"1\""),         // no JSON
+      record(item("x", "1", "1", "1.", "0"), EmptyField(), "\"1\""),          // no JSON
+      record(item("x", "1", "1", "0", "0"), EmptyField(), "7"),
+      record(item("x", "1.0", "1", "0", "0"), EmptyField(), "\"1\""),
+      record(item("caf\\u00e9", "1", "1", "0", "0"), EmptyField(), "\"1\""),
+      record("", EmptyField(), "\"1\"") + "x",
+  };
+  std::vector<std::string> all(std::begin(texts), std::end(texts));
+  // And records with a character or two changed to one that matters in JSON
+  // or in numbers.
+  std::mt19937 random(11);
+  const std::string alphabet = "{}[],:\"\\ 0123456789-+.eE";
+  for (int i = 0; i < 4000; ++i) {
+    std::string t = texts[static_cast<size_t>(i) % 5];
+    for (int n = 0; n < 1 + i % 2; ++n)
+      t[random() % t.size()] = alphabet[random() % alphabet.size()];
+    all.push_back(t);
+  }
+  for (const std::string& text : all) {
+    SCOPED_TRACE(text);
+    const auto direct = invrecord::Parse(text, 25);
+    const auto library = invrecord::Parse(" " + text, 25);
+    ASSERT_EQ(direct.has_value(), library.has_value());
+    if (!direct) continue;
+    EXPECT_EQ(direct->fieldValid, library->fieldValid);
+    EXPECT_EQ(direct->money, library->money);
+    EXPECT_EQ(direct->faults, library->faults);
+    EXPECT_EQ(direct->state.Field, library->state.Field);
+    EXPECT_EQ(direct->state.Money, library->state.Money);
+    ASSERT_EQ(direct->state.items.size(), library->state.items.size());
+    for (size_t i = 0; i < direct->state.items.size(); ++i) {
+      const InventorySaveData &a = direct->state.items[i], &b = library->state.items[i];
+      EXPECT_EQ(a.Item, b.Item);
+      EXPECT_EQ(a.Size, b.Size);
+      EXPECT_EQ(a.Counter, b.Counter);
+      EXPECT_EQ(std::bit_cast<uint32_t>(a.Position.x), std::bit_cast<uint32_t>(b.Position.x)) << i;
+      EXPECT_EQ(std::bit_cast<uint32_t>(a.Position.y), std::bit_cast<uint32_t>(b.Position.y)) << i;
+    }
+  }
 }
 
 struct Corrupt {
