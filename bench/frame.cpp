@@ -51,8 +51,9 @@ class Mote : public plat::Component {
 
 // A scene of N objects; each round destroys one of them (a different one
 // each time, from all over the scene) in the frame that carries the
-// destruction out, and puts a new one in its place outside the timing. The
-// time should not grow with N.
+// destruction out, and puts a new one in its place outside the timing. What
+// still grows with N is the search and erase of the object among its
+// siblings (here the scene's roots) and among the objects of its name.
 void BM_DestroyOneAmong(benchmark::State& state) {
   plat::Log::SetEcho(false);
   plat::Engine& e = plat::Engine::Get();

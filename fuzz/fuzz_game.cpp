@@ -232,6 +232,7 @@ void PressEverything() {
   for (int round = 0; round < 6; ++round) {
     std::vector<Candidate> candidates;
     for (plat::Component* c : e.components()) {
+      if (!c) continue;  // destroyed, not yet compacted away
       plat::GameObject* o = c->gameObject();
       const bool icon = dynamic_cast<InventoryIcon*>(c) != nullptr;
       if (!icon && !dynamic_cast<plat::Button*>(c) && !dynamic_cast<plat::Toggle*>(c)) continue;

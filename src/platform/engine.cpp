@@ -75,6 +75,7 @@ void Engine::Reset() {
   routines_.clear();
   timers_.clear();
   components_.clear();
+  holes_ = 0;
   for (auto& l : runLists_) l.items.clear();
   pendingStarts_.clear();
   destroyQueue_.clear();
@@ -181,8 +182,8 @@ void Engine::Unregister(Component* c) {
   c->registered_ = false;
   Refresh(c);
   if (c->slot_ < components_.size() && components_[c->slot_] == c) {
-    components_[c->slot_] = nullptr;  // compacted after the frame
-    holes_ = true;
+    components_[c->slot_] = nullptr;  // compacted after a frame, see Frame
+    ++holes_;
   }
   // Only a start still queued is forgotten; one already taken by the frame's
   // start step is passed over there (its object is being destroyed).
@@ -274,7 +275,9 @@ void Engine::Frame(float dt) {
   RunPass(kLateUpdateList, [](Component* c) { c->LateUpdate(); });
   RunRoutines(true);
   RunDestroys();
-  if (holes_) {
+  // Compacting touches every component: done once holes are half the list,
+  // it costs each destroyed component a constant share.
+  if (holes_ > 0 && holes_ * 2 >= components_.size()) {
     size_t kept = 0;
     for (Component* c : components_)
       if (c) {
@@ -282,7 +285,7 @@ void Engine::Frame(float dt) {
         components_[kept++] = c;
       }
     components_.resize(kept);
-    holes_ = false;
+    holes_ = 0;
   }
   if (pendingLoad_ && pendingLoad_->allowSceneActivation) {
     auto op = pendingLoad_;

@@ -488,6 +488,8 @@ class Engine {
   void ForEachObject(const std::function<void(GameObject*)>& fn) const;
   // The roots of the objects that outlive scenes, drawn after the scene's.
   const std::vector<std::unique_ptr<GameObject>>& persistentRoots() const { return persistent_; }
+  // Every registered component in registration order; a destroyed one leaves
+  // a null entry until the list is compacted, after some frame.
   const std::vector<Component*>& components() const { return components_; }
 
   // Internal bookkeeping used by Component and GameObject.
@@ -559,7 +561,7 @@ class Engine {
   std::unique_ptr<Scene> active_;
   std::vector<std::unique_ptr<GameObject>> persistent_;
   std::vector<Component*> components_;
-  bool holes_ = false;  // components_ holds entries of unregistered components
+  size_t holes_ = 0;  // entries of unregistered components in components_
   RunList runLists_[kRunLists];
   uint64_t nextSeq_ = 1;
   LabelIndex names_, tags_;
