@@ -126,7 +126,6 @@ double GoldGood() { return spawnboss::addcoins * BuyScript::kGoldRewards; }
 
 // Written every frame: an equal text is only compared.
 using screens::WriteCaption;
-inline void SetText(plat::Text* t, std::string_view s) { WriteCaption(t, s); }
 inline void SetText(const plat::Ref<plat::Text>& t, std::string_view s) { WriteCaption(t, s); }
 
 }  // namespace

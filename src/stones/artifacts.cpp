@@ -101,7 +101,6 @@ const PanelKeys& Keys() {
 using uikit::ComponentOf;
 // Written every frame: an equal text is only compared.
 using screens::WriteCaption;
-inline void SetText(plat::Text* t, std::string_view s) { WriteCaption(t, s); }
 inline void SetText(const plat::Ref<plat::Text>& t, std::string_view s) { WriteCaption(t, s); }
 using uikit::SetShown;
 
