@@ -49,7 +49,8 @@ namespace {
 void AppendFresh(std::string& out, double var, bool zeroDigit);
 
 // 1000^k as doubles, each the product of the one before and 1000 (exact up
-// to 10^21, then within k rounding steps of 1000^k).
+// to 10^21, then within k rounding steps of 1000^k), and their reciprocals
+// (one rounding more).
 constexpr int kPowers = 103;  // 1000^102 is the last one below the largest double
 constexpr std::array<double, kPowers> MakeThousands() {
   std::array<double, kPowers> p{};
@@ -58,26 +59,34 @@ constexpr std::array<double, kPowers> MakeThousands() {
   return p;
 }
 constexpr auto kThousands = MakeThousands();
+constexpr std::array<double, kPowers> MakeInverseThousands() {
+  std::array<double, kPowers> r{};
+  for (int k = 0; k < kPowers; ++k) r[k] = 1 / kThousands[k];
+  return r;
+}
+constexpr auto kInverseThousands = MakeInverseThousands();
 
 // The number's text is that of `var` divided by 1000 one step at a time
 // until it is below 1000 (each step rounded, which decides texts at a
 // rounding boundary: 1e33 reads "1000Af"), written with one decimal place
 // once scaled (none otherwise) from its 15 significant digits, halves away
 // from zero. A hundred dependent divisions are most of a fresh text's cost,
-// so for 1 <= var the quotient is taken by one division instead. It lies
-// within (2k + 4) units in the last place of the stepwise one (k steps, the
-// table's k roundings, this division), far less than the margins below: the
-// text depends on the quotient only through which side of 1 and 1000 it is
-// and which side of a rounding step of its places. Near either the exact
-// steps decide (false: the caller takes them), a few times in 10^8 values.
+// so for 1 <= var the quotient is taken by one multiplication by the
+// reciprocal instead. It lies within (2k + 5) units in the last place of the
+// stepwise one (k steps, the table's k roundings, the reciprocal's and this
+// product's), far less than the margins below: the text depends on the
+// quotient only through which side of 1 and 1000 it is and which side of a
+// rounding step of its places. Near either the exact steps decide (false:
+// the caller takes them), a few times in 10^8 values.
 bool AppendScaled(std::string& out, double var, const plat::NumberCulture& c) {
-  // 2^(b-1) <= var < 2^b, so 10^(e-1) < var < 10^(e+1) for e = b log10(2).
-  const int b = std::ilogb(var) + 1;
+  // 2^(b-1) <= var < 2^b (var is a normal double), so 10^(e-1) < var <
+  // 10^(e+1) for e = b log10(2).
+  const int b = static_cast<int>((std::bit_cast<uint64_t>(var) >> 52) & 0x7ff) - 1022;
   int k = ((b * 78913) >> 18) / 3;
   if (k >= kPowers) k = kPowers - 1;
-  double q = var / kThousands[k];
-  if (q >= 1000 && k + 1 < kPowers) q = var / kThousands[++k];
-  if (q < 1 && k > 0) q = var / kThousands[--k];
+  double q = var * kInverseThousands[k];
+  if (q >= 1000 && k + 1 < kPowers) q = var * kInverseThousands[++k];
+  if (q < 1 && k > 0) q = var * kInverseThousands[--k];
   if (!(q >= 1 && q < 1000)) return false;
   // Beside 1 or 1000 the steps may stop a division earlier or later (for
   // k = 0 there are no steps: q is var).
@@ -86,7 +95,7 @@ bool AppendScaled(std::string& out, double var, const plat::NumberCulture& c) {
   // Places: 0 below a thousand, else 1. The text is round(round15(q) * 10^places)
   // with halves up, whose steps lie where y = q * 10^places has the
   // fraction 0.5 - 0.5 * 10^(places + e - 14), e being q's decimal exponent.
-  const int places = k == 0 ? 0 : 1;
+  const bool places = k > 0;
   const double y = places ? q * 10 : q;
   const double whole = std::floor(y);
   const double frac = y - whole;
@@ -95,16 +104,26 @@ bool AppendScaled(std::string& out, double var, const plat::NumberCulture& c) {
   const double step = 0.5 - kHalfDigit15[e] * (places ? 10 : 1);
   constexpr double kNearStep = 1e-8;  // y is below 10^4: over 40 times its error
   if (std::fabs(frac - step) < kNearStep) return false;
-  const auto t = static_cast<uint64_t>(whole) + (frac > step ? 1 : 0);
-  char buf[24];
-  const uint64_t unit = places ? 10 : 1;
-  auto r = std::to_chars(buf, buf + sizeof buf, t / unit);
-  out.append(buf, r.ptr);
-  if (const uint64_t digit = t % unit; digit != 0) {
-    out += c.decimal;
-    out += static_cast<char>('0' + digit);
+  // At most 4 digits, a decimal and two suffix letters: built here, appended once.
+  auto t = static_cast<uint32_t>(whole) + (frac > step ? 1 : 0);
+  char buf[8];
+  char* end = buf;
+  uint32_t digit = 0;
+  if (places) {
+    digit = t % 10;
+    t /= 10;
   }
-  if (k > 0) out += kSuffixes[k - 1].data();
+  end = std::to_chars(end, buf + sizeof buf, t).ptr;
+  if (digit != 0) {
+    *end++ = c.decimal;
+    *end++ = static_cast<char>('0' + digit);
+  }
+  if (places) {
+    const auto& suffix = kSuffixes[static_cast<size_t>(k - 1)];
+    *end++ = suffix[0];
+    if (suffix[1]) *end++ = suffix[1];
+  }
+  out.append(buf, end);
   return true;
 }
 
