@@ -278,13 +278,21 @@ int MeasureWidth(TTF_Font* f, const std::string& s) {
   return w;
 }
 
+TTF_Font* RunFont(const TextRun& r, float scale) {
+  return FontBank::Get().Font(static_cast<int>(std::lround(static_cast<float>(r.size) * scale)), r.bold);
+}
+
 class LineBuilder {
  public:
   LineBuilder(float scale, int maxWidth, std::vector<VisualLine>& out) : scale_(scale), max_(maxWidth), out_(out) {}
 
-  TTF_Font* FontFor(const TextRun& r) const {
-    return FontBank::Get().Font(static_cast<int>(std::lround(static_cast<float>(r.size) * scale_)), r.bold);
-  }
+  // A word was cut between characters to fit the width.
+  bool cut() const { return cut_; }
+  // A line was broken where no space was (between two characters of a
+  // script written without spaces, or inside a cut word).
+  bool brokeWord() const { return brokeWord_; }
+
+  TTF_Font* FontFor(const TextRun& r) const { return RunFont(r, scale_); }
 
   void Add(const TextLine& line) {
     out_.emplace_back();
@@ -313,11 +321,13 @@ class LineBuilder {
         }
       }
     }
-    TrimTrailingSpaces(out_.back());
+    TrimTrailingSpaces();
   }
 
  private:
-  void Append(const TextRun& run, const std::string& piece, int w) {
+  void Append(const TextRun& run, const std::string& piece, int w, bool space = false) {
+    lastSpace_ = space;
+    trailing_ = space ? trailing_ + w : 0;
     VisualLine& l = out_.back();
     if (!l.segs.empty() && l.segs.back().run == &run)
       l.segs.back().text += piece;
@@ -328,10 +338,11 @@ class LineBuilder {
   void AddSpace(const TextRun& run, TTF_Font* f, const std::string& sp) {
     // Spaces at the start of a wrapped line vanish.
     if (wrapped_ && out_.back().segs.empty()) return;
-    Append(run, sp, MeasureWidth(f, sp));
+    Append(run, sp, MeasureWidth(f, sp), true);
   }
   void Break() {
-    TrimTrailingSpaces(out_.back());
+    if (!lastSpace_) brokeWord_ = true;
+    TrimTrailingSpaces();
     out_.emplace_back();
     wrapped_ = true;
   }
@@ -340,6 +351,7 @@ class LineBuilder {
     if (max_ > 0 && out_.back().width + w > max_ && !out_.back().segs.empty()) Break();
     if (max_ > 0 && w > max_) {
       // A word wider than the box is cut between characters.
+      cut_ = true;
       size_t i = 0;
       while (i < word.size()) {
         size_t start = i;
@@ -353,7 +365,11 @@ class LineBuilder {
     }
     Append(run, word, w);
   }
-  static void TrimTrailingSpaces(VisualLine& l) {
+  // The spaces at the end of the line go, and their width with them.
+  void TrimTrailingSpaces() {
+    VisualLine& l = out_.back();
+    l.width -= trailing_;
+    trailing_ = 0;
     while (!l.segs.empty()) {
       std::string& t = l.segs.back().text;
       size_t end = t.find_last_not_of(' ');
@@ -370,6 +386,9 @@ class LineBuilder {
   int max_;
   std::vector<VisualLine>& out_;
   bool wrapped_ = false;
+  bool lastSpace_ = false;
+  int trailing_ = 0;  // width of the spaces at the end of the line so far
+  bool cut_ = false, brokeWord_ = false;
 };
 
 SDL_Color ToSdl(Color c) {
@@ -377,18 +396,68 @@ SDL_Color ToSdl(Color c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+// Rich text broken into the lines it is drawn on, at one font scale.
+struct LaidText {
+  std::vector<TextLine> lines;     // the runs the segments point into
+  std::vector<VisualLine> visual;
+  int w = 0, h = 0;                // pixels
+  bool cut = false, brokeWord = false;
+};
+
+// False when there is no font.
+bool LayOut(std::string_view text, int size, float scale, Color color, bool bold, int wrapPx, LaidText& out) {
+  out = LaidText{};
+  if (!FontBank::Get().Ready()) return false;
+  out.lines = ParseRichText(text, color, size, bold);
+  LineBuilder builder(scale, wrapPx, out.visual);
+  for (const TextLine& l : out.lines) builder.Add(l);
+  out.cut = builder.cut();
+  out.brokeWord = builder.brokeWord();
+  TextRun base{"", color, size, bold};
+  TTF_Font* baseFont = builder.FontFor(base);
+  if (!baseFont) return false;
+  for (const VisualLine& vl : out.visual) {
+    int skip = 0;
+    for (const Segment& s : vl.segs)
+      if (TTF_Font* f = builder.FontFor(*s.run)) skip = std::max(skip, TTF_FontLineSkip(f));
+    if (vl.segs.empty()) skip = TTF_FontLineSkip(baseFont);
+    out.w = std::max(out.w, vl.width);
+    out.h += skip;
+  }
+  return true;
+}
+
+// Whether a laid-out text stays in a box `fitPx` pixels high: no word cut,
+// no more lines than the box holds and, for a caption (`whole`), no line
+// broken inside a word. A single line may reach past the box's height: the
+// line's spacing is taller than its letters.
+bool Fits(const LaidText& t, int fitPx, bool whole) {
+  if (t.cut || (whole && t.brokeWord)) return false;
+  return fitPx <= 0 || t.visual.size() < 2 || t.h <= fitPx;
+}
+
+// The smallest step the font is brought down to when a text does not fit.
+constexpr float kFitSteps[] = {1.f, 0.9f, 0.8f, 0.7f, 0.6f};
+
+// Lays the text out at its size or, when it does not fit its box (`fitPx`
+// high, 0: no box), at the largest step down that fits; the smallest step
+// when none does. Returns the font scale used (0 without a font).
+float LayOutFitted(std::string_view text, int size, float scale, Color color, bool bold, int wrapPx, int fitPx,
+                   bool whole, LaidText& out) {
+  for (float k : kFitSteps) {
+    if (!LayOut(text, size, scale * k, color, bold, wrapPx, out)) return 0;
+    if (fitPx <= 0 || Fits(out, fitPx, whole)) return scale * k;
+  }
+  return scale * kFitSteps[std::size(kFitSteps) - 1];
+}
+
 // Lays out and rasterises rich text into one surface (nullptr when there
 // is nothing visible or no font).
 SDL_Surface* RasteriseText(std::string_view text, int size, float scale, Color color, bool bold, TextAlign align,
-                           int wrapPx) {
-  if (!FontBank::Get().Ready()) return nullptr;
-  std::vector<TextLine> lines = ParseRichText(text, color, size, bold);
-  std::vector<VisualLine> visual;
-  LineBuilder builder(scale, wrapPx, visual);
-  for (const TextLine& l : lines) builder.Add(l);
-  TextRun base{"", color, size, bold};
-  TTF_Font* baseFont = builder.FontFor(base);
-  if (!baseFont) return nullptr;
+                           int wrapPx, int fitPx, bool whole) {
+  LaidText laid;
+  const float used = LayOutFitted(text, size, scale, color, bold, wrapPx, fitPx, whole, laid);
+  if (used <= 0) return nullptr;
 
   struct Placed {
     SDL_Surface* surf;
@@ -396,11 +465,13 @@ SDL_Surface* RasteriseText(std::string_view text, int size, float scale, Color c
   };
   std::vector<Placed> placed;
   std::vector<std::pair<size_t, int>> lineSpans;  // first placed index, width
+  TextRun base{"", color, size, bold};
+  TTF_Font* baseFont = RunFont(base, used);
   int y = 0, maxW = 0;
-  for (const VisualLine& vl : visual) {
+  for (const VisualLine& vl : laid.visual) {
     int ascent = 0, skip = 0;
     for (const Segment& s : vl.segs)
-      if (TTF_Font* f = builder.FontFor(*s.run)) {
+      if (TTF_Font* f = RunFont(*s.run, used)) {
         ascent = std::max(ascent, TTF_FontAscent(f));
         skip = std::max(skip, TTF_FontLineSkip(f));
       }
@@ -408,7 +479,7 @@ SDL_Surface* RasteriseText(std::string_view text, int size, float scale, Color c
     size_t first = placed.size();
     int x = 0;
     for (const Segment& s : vl.segs) {
-      TTF_Font* f = builder.FontFor(*s.run);
+      TTF_Font* f = RunFont(*s.run, used);
       if (!f || s.text.empty()) continue;
       SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.text.c_str(), ToSdl(s.run->color));
       if (!surf) continue;
@@ -446,8 +517,9 @@ struct TextKeyView {
   int size;
   int scaleMilli;
   uint32_t rgb;
-  int style;  // bold | align << 1
+  int style;  // bold | align << 1 | keepWords << 3
   int wrap;
+  int fit;    // the box's height in pixels, 0: not fitted
 };
 struct TextKey {
   std::string text;
@@ -456,14 +528,15 @@ struct TextKey {
   uint32_t rgb;
   int style;
   int wrap;
-  TextKeyView view() const { return {text, size, scaleMilli, rgb, style, wrap}; }
+  int fit;
+  TextKeyView view() const { return {text, size, scaleMilli, rgb, style, wrap, fit}; }
 };
 struct TextKeyHash {
   using is_transparent = void;
   size_t operator()(const TextKeyView& k) const {
     size_t h = std::hash<std::string_view>{}(k.text);
     for (uint64_t v : {static_cast<uint64_t>(k.size), static_cast<uint64_t>(k.scaleMilli), static_cast<uint64_t>(k.rgb),
-                       static_cast<uint64_t>(k.style), static_cast<uint64_t>(k.wrap)})
+                       static_cast<uint64_t>(k.style), static_cast<uint64_t>(k.wrap), static_cast<uint64_t>(k.fit)})
       h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
   }
@@ -473,7 +546,7 @@ struct TextKeyEq {
   using is_transparent = void;
   static bool Same(const TextKeyView& a, const TextKeyView& b) {
     return a.text == b.text && a.size == b.size && a.scaleMilli == b.scaleMilli && a.rgb == b.rgb &&
-           a.style == b.style && a.wrap == b.wrap;
+           a.style == b.style && a.wrap == b.wrap && a.fit == b.fit;
   }
   bool operator()(const TextKey& a, const TextKey& b) const { return Same(a.view(), b.view()); }
   bool operator()(const TextKeyView& a, const TextKey& b) const { return Same(a, b.view()); }
@@ -489,6 +562,22 @@ struct TextTexture {
 }  // namespace
 
 // ----------------------------------------------------------------- renderer
+
+TextFit MeasureText(const Text& t, const Rect& box, float scale) {
+  TextFit out;
+  if (t.text().empty() || scale <= 0) return out;
+  const int wrapPx = t.wrap ? std::max(1, static_cast<int>(std::lround(box.w * scale))) : 0;
+  const int fitPx = std::max(1, static_cast<int>(std::lround(box.h * scale)));
+  LaidText laid;
+  const float used = LayOutFitted(t.text(), t.fontSize, scale, t.color, t.bold, wrapPx, fitPx, t.keepWords, laid);
+  if (used <= 0) return out;
+  out.w = static_cast<float>(laid.w) / scale;
+  out.h = static_cast<float>(laid.h) / scale;
+  out.lines = static_cast<int>(laid.visual.size());
+  out.fontShare = used / scale;
+  out.fits = Fits(laid, fitPx, t.keepWords);
+  return out;
+}
 
 struct Renderer::Impl {
   SDL_Renderer* r;
@@ -694,23 +783,25 @@ struct Renderer::Impl {
   }
 
   // ---- text
+  // `fitPx`: the height of the box the text is brought down to fit (0: none).
   const TextTexture* GetText(std::string_view text, int size, float scale, Color color, bool bold, TextAlign align,
-                             int wrapPx) {
+                             int wrapPx, int fitPx = 0, bool keepWords = false) {
     if (text.empty()) return nullptr;
     SDL_Color rgb = ToSdl(color);
     TextKeyView key{text,
                     size,
                     static_cast<int>(std::lround(scale * 1000)),
                     (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b,
-                    (bold ? 1 : 0) | (static_cast<int>(align) << 1),
-                    wrapPx};
+                    (bold ? 1 : 0) | (static_cast<int>(align) << 1) | (keepWords ? 8 : 0),
+                    wrapPx,
+                    fitPx};
     auto it = texts.find(key);
     if (it == texts.end()) {
       TextTexture t;
       // Alpha is left out of the key (fades would re-rasterise every
       // frame); it is applied when drawing.
       Color opaque{color.r, color.g, color.b, 1};
-      if (SDL_Surface* s = RasteriseText(text, size, scale, opaque, bold, align, wrapPx)) {
+      if (SDL_Surface* s = RasteriseText(text, size, scale, opaque, bold, align, wrapPx, fitPx, keepWords)) {
         t.tex = SDL_CreateTextureFromSurface(r, s);
         t.w = s->w;
         t.h = s->h;
@@ -721,18 +812,21 @@ struct Renderer::Impl {
         }
       }
       ++rasters;
-      it = texts.emplace(TextKey{std::string(text), key.size, key.scaleMilli, key.rgb, key.style, key.wrap}, t).first;
+      it = texts.emplace(TextKey{std::string(text), key.size, key.scaleMilli, key.rgb, key.style, key.wrap, key.fit}, t)
+               .first;
     }
     it->second.lastUsed = frame;
     return it->second.tex ? &it->second : nullptr;
   }
 
   // Where a text lands in the output (its texture may reach past the box).
+  // A canvas text (`fit`) is brought down to fit its box.
   const TextTexture* PlaceText(const std::string& s, const Rect& box, int fontSize, Color color, bool bold,
-                               TextAlign align, bool wrap, SDL_FRect* dst) {
+                               TextAlign align, bool wrap, SDL_FRect* dst, bool fit = false, bool keepWords = false) {
     if (color.a <= 0 || s.empty()) return nullptr;
     int wrapPx = wrap ? std::max(1, static_cast<int>(std::lround(box.w * view.scale))) : 0;
-    const TextTexture* t = GetText(s, fontSize, view.scale, color, bold, align, wrapPx);
+    int fitPx = fit ? std::max(1, static_cast<int>(std::lround(box.h * view.scale))) : 0;
+    const TextTexture* t = GetText(s, fontSize, view.scale, color, bold, align, wrapPx, fitPx, keepWords);
     if (!t) return nullptr;
     SDL_FRect o = ToOut(box);
     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
@@ -742,9 +836,9 @@ struct Renderer::Impl {
   }
   // The output pixels a text touches, added to `box`.
   void AddTextPixels(const std::string& s, const Rect& at, int fontSize, Color color, bool bold, TextAlign align,
-                     bool wrap, SDL_Rect* box) {
+                     bool wrap, SDL_Rect* box, bool fit = false, bool keepWords = false) {
     SDL_FRect dst;
-    if (!PlaceText(s, at, fontSize, color, bold, align, wrap, &dst)) return;
+    if (!PlaceText(s, at, fontSize, color, bold, align, wrap, &dst, fit, keepWords)) return;
     SDL_Rect px{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
                 static_cast<int>(std::ceil(dst.w)) + 1, static_cast<int>(std::ceil(dst.h)) + 1};
     Union(box, px);
@@ -759,9 +853,9 @@ struct Renderer::Impl {
   }
 
   void DrawText(const std::string& s, const Rect& box, int fontSize, Color color, bool bold, TextAlign align,
-                bool wrap) {
+                bool wrap, bool fit = false, bool keepWords = false) {
     SDL_FRect dst;
-    const TextTexture* t = PlaceText(s, box, fontSize, color, bold, align, wrap, &dst);
+    const TextTexture* t = PlaceText(s, box, fontSize, color, bold, align, wrap, &dst, fit, keepWords);
     if (!t) return;
     SDL_SetTextureColorMod(t->tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(t->tex, ToSdl(color).a);
@@ -917,7 +1011,7 @@ struct Renderer::Impl {
           break;
         case Part::Text: {
           auto* t = static_cast<Text*>(p);
-          DrawText(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap);
+          DrawText(t->text(), box, t->fontSize, t->color, t->bold, t->align, t->wrap, true, t->keepWords);
           break;
         }
         case Part::Slider:
@@ -960,7 +1054,8 @@ struct Renderer::Impl {
       Add(t.version());
       Add(uint64_t{static_cast<uint64_t>(t.fontSize)});
       Add(t.color);
-      Add(uint64_t{(t.bold ? 1u : 0u) | (t.wrap ? 2u : 0u) | (static_cast<unsigned>(t.align) << 2)});
+      Add(uint64_t{(t.bold ? 1u : 0u) | (t.wrap ? 2u : 0u) | (t.keepWords ? 16u : 0u) |
+                   (static_cast<unsigned>(t.align) << 2)});
     }
   };
 
@@ -1014,7 +1109,7 @@ struct Renderer::Impl {
     for (uint32_t k = w.first; k < w.first + w.count; ++k)
       if (parts[k].first == Part::Text) {
         auto* t = static_cast<Text*>(parts[k].second);
-        AddTextPixels(t->text(), w.box, t->fontSize, t->color, t->bold, t->align, t->wrap, &px);
+        AddTextPixels(t->text(), w.box, t->fontSize, t->color, t->bold, t->align, t->wrap, &px, true, t->keepWords);
       }
     if (w.scrollClip) {
       SDL_Rect c = OutPixels(*w.scrollClip), both;

@@ -64,6 +64,19 @@ class Renderer {
   std::unique_ptr<Impl> impl_;
 };
 
+// How a canvas text is drawn in `box` on an output of `scale` pixels per
+// canvas unit: its size in canvas units and lines, the share of its font
+// size it is drawn at (below 1 when brought down to fit the box), and
+// whether it fits even so (no word cut, no more lines than the box holds,
+// no caption broken inside a word). Nothing (fits) without a font.
+struct TextFit {
+  float w = 0, h = 0;
+  int lines = 0;
+  float fontShare = 1;
+  bool fits = true;
+};
+TextFit MeasureText(const Text& t, const Rect& box, float scale);
+
 // Renders the current scene in software into a w x h image and saves it as
 // PNG; works without a display. False (with a log line) on failure.
 bool WriteScreenshot(const std::string& pngPath, int w = 450, int h = 1000);

@@ -35,6 +35,10 @@ class Text : public Graphic {
   TextAlign align = TextAlign::Center;
   bool bold = false;
   bool wrap = true;
+  // A caption: its font is brought down rather than a line broken inside a
+  // word. (Every canvas text is brought down, by steps to 60 %, when it
+  // would otherwise cut a word or need more lines than its box holds.)
+  bool keepWords = false;
   // A new number whenever the content changes, never given to another text
   // (0 for a text never written), so a widget and its version name one
   // content for good: captions that remember their last write know by it

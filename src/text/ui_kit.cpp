@@ -54,6 +54,7 @@ plat::Button* TextButton(plat::Scene& s, const std::string& name, plat::GameObje
   auto* o = Panel(s, name, parent, b, kButtonColor);
   auto* button = o->AddComponent<plat::Button>();
   plat::Text* t = Label(s, name + "Text", o, {0, 0, b.w, b.h}, caption, fontSize);
+  t->keepWords = true;
   if (captionOut) *captionOut = t;
   return button;
 }

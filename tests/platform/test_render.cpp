@@ -340,6 +340,75 @@ TEST_F(RenderTest, EveryLanguageScriptDrawsGlyphs) {
   TTF_CloseFont(f);
 }
 
+// A canvas text that would cut a word or need more lines than its box
+// holds is drawn smaller, by steps down to 60 % of its size; a caption is
+// also drawn smaller rather than broken inside a word; one line taller than
+// its box is left as it is.
+TEST(TextFit, BringsTheFontDownOnlyWhereTheTextWouldNotFit) {
+  constexpr float kScale = 0.5f;
+  const struct Case {
+    const char* what;
+    std::string text;
+    Rect box;
+    int size;
+    bool caption;
+    bool smaller, fits;
+    int lines;  // 0: any
+  } cases[] = {
+      {"fits as written", "Gold: 100", {0, 0, 600, 80}, 40, false, false, true, 1},
+      {"one line taller than its box", "Gold: 100", {0, 0, 600, 30}, 40, false, false, true, 1},
+      {"a paragraph wrapping past its box", "Increases the attack speed of all party members by 150 %", {0, 0, 500, 100},
+       40, false, true, true, 0},
+      {"a word wider than its box", "Attributenpunkte", {0, 0, 300, 200}, 40, false, true, true, 1},
+      {"a word too wide even at the smallest step", "Attributenpunkteverteilung", {0, 0, 200, 200}, 40, false, true,
+       false, 0},
+      {"a caption broken inside a word", "\u30a2\u30c3\u30d7\u30b0\u30ec\u30fc\u30c9", {0, 0, 300, 120}, 44, true, true,
+       true, 1},
+      {"the same text as a paragraph breaks anywhere", "\u30a2\u30c3\u30d7\u30b0\u30ec\u30fc\u30c9", {0, 0, 300, 120}, 44,
+       false, false, true, 2},
+      {"a caption broken between words", "Magic Stone", {0, 0, 200, 100}, 40, true, false, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Text t;
+    t.SetText(c.text);
+    t.fontSize = c.size;
+    t.keepWords = c.caption;
+    const TextFit fit = MeasureText(t, c.box, kScale);
+    EXPECT_EQ(fit.fontShare < 1, c.smaller) << fit.fontShare;
+    EXPECT_GE(fit.fontShare, 0.6f - 1e-4f);
+    EXPECT_EQ(fit.fits, c.fits);
+    if (c.lines) {
+      EXPECT_EQ(fit.lines, c.lines);
+    }
+    if (c.fits) {
+      EXPECT_LE(fit.w, c.box.w + 1 / kScale);
+      if (fit.lines > 1) {
+        EXPECT_LE(fit.h, c.box.h);
+      }
+    }
+  }
+}
+
+// What the renderer draws is the text brought down: nothing of a paragraph
+// too long for its box lands below it.
+TEST_F(RenderTest, ATextTooLongForItsBoxIsDrawnInsideIt) {
+  Load([](Scene& s) {
+    AddImage(s, "back", {0, 0, 1080, 2400}, kBlue);
+    Text* t = AddText(s, "long",
+                      "Increases the attack speed of all party members by 150 % for every level of the leader, "
+                      "and the gold of every boss by 10 % for each member summoned",
+                      {40, 400, 600, 160});
+    t->fontSize = 44;
+    t->color = {1, 1, 1, 1};
+  });
+  SoftCanvas canvas;
+  canvas.Draw();
+  EXPECT_TRUE(canvas.AnyBright({40, 400, 600, 160}));
+  EXPECT_FALSE(canvas.AnyBright({0, 560, 1080, 300})) << "text drawn below its box";
+  EXPECT_FALSE(canvas.AnyBright({0, 100, 1080, 300})) << "text drawn above its box";
+}
+
 TEST_F(RenderTest, MissingFontLogsAndDrawsNoText) {
   Config::Set("render.font", "/nonexistent/font.ttc");
   LogCapture log;
