@@ -98,54 +98,42 @@ void RadialPicture(const SDL_FRect& dst, float f, bool clockwise, SDL_Color c, s
   if (f <= 0 || dst.w <= 0 || dst.h <= 0) return;
   f = std::min(f, 1.f);
   constexpr float kPi = 3.14159265358979f;
-  const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2, rad = dst.w + dst.h;
+  const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  const float turn = clockwise ? 1.f : -1.f;
+  // The hand's positions, as shares of the sweep: even steps and the
+  // corners it passes, so that between two neighbours the hand's end runs
+  // along one side of the box. Neighbouring triangles share their vertices,
+  // so no pixel between them is left out or blended twice.
   const int n = std::max(2, static_cast<int>(std::ceil(64 * f)));
-  const float sweep = 2 * kPi * f * (clockwise ? 1.f : -1.f);
-  auto rim = [&](int i) {
+  std::vector<float> at;
+  for (int i = 0; i <= n; ++i) at.push_back(static_cast<float>(i) / static_cast<float>(n));
+  const SDL_FPoint corners[] = {
+      {dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+  for (const SDL_FPoint& k : corners) {
     // Screen y grows downwards, so a growing angle turns clockwise.
-    float a = -kPi / 2 + sweep * static_cast<float>(i) / static_cast<float>(n);
-    return SDL_FPoint{cx + rad * std::cos(a), cy + rad * std::sin(a)};
-  };
-  // Each wedge triangle cut to the picture's rectangle, one edge at a time.
-  std::vector<SDL_FPoint> poly, next;
-  for (int i = 0; i < n; ++i) {
-    poly = {{cx, cy}, rim(i), rim(i + 1)};
-    for (int edge = 0; edge < 4 && !poly.empty(); ++edge) {
-      auto inside = [&](const SDL_FPoint& p) {
-        switch (edge) {
-          case 0: return p.x >= dst.x;
-          case 1: return p.x <= dst.x + dst.w;
-          case 2: return p.y >= dst.y;
-          default: return p.y <= dst.y + dst.h;
-        }
-      };
-      auto cross = [&](const SDL_FPoint& a, const SDL_FPoint& b) {
-        float t = 0;
-        switch (edge) {
-          case 0: t = (dst.x - a.x) / (b.x - a.x); break;
-          case 1: t = (dst.x + dst.w - a.x) / (b.x - a.x); break;
-          case 2: t = (dst.y - a.y) / (b.y - a.y); break;
-          default: t = (dst.y + dst.h - a.y) / (b.y - a.y); break;
-        }
-        return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-      };
-      next.clear();
-      for (size_t k = 0; k < poly.size(); ++k) {
-        const SDL_FPoint& a = poly[k];
-        const SDL_FPoint& b = poly[(k + 1) % poly.size()];
-        bool ina = inside(a), inb = inside(b);
-        if (ina) next.push_back(a);
-        if (ina != inb) next.push_back(cross(a, b));
-      }
-      poly.swap(next);
-    }
-    if (poly.size() < 3) continue;
-    int base = static_cast<int>(verts.size());
-    // SDL refuses texture coordinates a rounding error outside [0, 1].
-    for (const SDL_FPoint& p : poly)
-      verts.push_back({p, c, {std::clamp((p.x - dst.x) / dst.w, 0.f, 1.f), std::clamp((p.y - dst.y) / dst.h, 0.f, 1.f)}});
-    for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) indices.insert(indices.end(), {base, base + k, base + k + 1});
+    float from12 = (std::atan2(k.y - cy, k.x - cx) + kPi / 2) * turn;
+    from12 = std::fmod(from12 + 4 * kPi, 2 * kPi);
+    const float share = from12 / (2 * kPi * f);
+    if (share > 0 && share < 1) at.push_back(share);
   }
+  std::sort(at.begin(), at.end());
+  auto vertex = [&](float x, float y) {
+    const SDL_FPoint uv{std::clamp((x - dst.x) / dst.w, 0.f, 1.f), std::clamp((y - dst.y) / dst.h, 0.f, 1.f)};
+    verts.push_back({{x, y}, c, uv});
+  };
+  const int base = static_cast<int>(verts.size());
+  vertex(cx, cy);
+  for (float share : at) {
+    const float a = -kPi / 2 + 2 * kPi * f * share * turn;
+    const float dx = std::cos(a), dy = std::sin(a);
+    // Where the hand meets the box's edge.
+    const float sx = std::fabs(dx) > 1e-6f ? (dst.w / 2) / std::fabs(dx) : 1e30f;
+    const float sy = std::fabs(dy) > 1e-6f ? (dst.h / 2) / std::fabs(dy) : 1e30f;
+    const float reach = std::min(sx, sy);
+    vertex(cx + dx * reach, cy + dy * reach);
+  }
+  const int points = static_cast<int>(at.size());
+  for (int k = 1; k < points; ++k) indices.insert(indices.end(), {base, base + k, base + k + 1});
 }
 
 PictureCache::~PictureCache() {
