@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 1};
 constexpr plat::Color kCellColor{0.19f, 0.21f, 0.30f, 1};
 constexpr plat::Color kMarkColor{0.30f, 0.85f, 0.40f, 1};
 
@@ -25,8 +25,9 @@ void BuildDayCell(plat::Scene& s, plat::GameObject* grid, TimeSystem* ts, int k)
   auto* cell = uikit::Panel(s, "CalendarDay" + n, grid,
                             {(k % kColumns) * (kW + kGap), (k / kColumns) * (kH + kGap), kW, kH}, kCellColor);
   ts->daystext[k] = uikit::Label(s, "CalendarDayLabel" + n, cell, {0, 4, kW, 44}, "Day " + n, 28);
-  ts->ImgReward[k] = uikit::Picture(s, "CalendarDayPicture" + n, cell, {35, 52, 100, 100}, kDaySprites[k]);
-  ts->texthow[k] = uikit::Label(s, "CalendarDayReward" + n, cell, {0, 156, kW, 56}, "", 26);
+  ts->ImgReward[k] = uikit::Picture(s, "CalendarDayPicture" + n, cell, {40, 48, 90, 90}, kDaySprites[k]);
+  // Room for two lines ("100 magic stones") above the day's number.
+  ts->texthow[k] = uikit::Label(s, "CalendarDayReward" + n, cell, {0, 140, kW, 68}, "", 26);
   ts->textday[k] = uikit::Label(s, "CalendarDayNumber" + n, cell, {0, 210, kW, 36}, n, 24);
   auto* mark = uikit::Label(s, "CalendarDayMark" + n, cell, {0, 40, kW, 120}, "\u2713", 110);
   mark->color = kMarkColor;

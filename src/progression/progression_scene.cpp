@@ -27,6 +27,10 @@ constexpr Color kFrameColor{0.24f, 0.26f, 0.34f, 1};
 constexpr Color kGold{1.0f, 0.92f, 0.3f, 1};
 constexpr Color kGain{0.55f, 0.95f, 0.55f, 1};
 constexpr const char* kEmptySlotSprite = "slot_empty";
+// The leader tab: its row of buttons' top above the panel's bottom, the
+// height of a stat line.
+constexpr float kLeaderButtonsH = 120;
+constexpr float kStatLineH = 60;
 
 // An always-active holder over the panel area and its panel child.
 GameObject* Holder(plat::Scene& s, const std::string& name, const ProgressionLayout& l) {
@@ -205,10 +209,15 @@ PersInfo* BuildLeaderInfo(plat::Scene& s, const ProgressionLayout& l, Progressio
   uikit::Picture(s, "LeaderPortrait", panel, {340, 60, 400, 400}, "leader");
   pi->charlevelinfo = uikit::Label(s, "LeaderLevelBig", panel, {340, 470, 400, 80}, "", 60);
   pi->charlevelinfo->color = kGold;
-  pi->textinfo = uikit::Label(s, "LeaderLevel", panel, {60, 640, 960, 60}, "", 36, TextAlign::Left);
-  pi->textinfo3 = uikit::Label(s, "LeaderAttack", panel, {60, 705, 960, 60}, "", 36, TextAlign::Left);
-  pi->charlevelinfo2 = uikit::Label(s, "LeaderDps", panel, {60, 770, 960, 60}, "", 36, TextAlign::Left);
-  pi->charlevelinfo3 = uikit::Label(s, "LeaderInterval", panel, {60, 835, 960, 60}, "", 36, TextAlign::Left);
+  // The stat lines end above the row of buttons under them (a line's
+  // letters reach below its box's middle by half the line).
+  const float statsTop = l.height - kLeaderButtonsH - 20 - 4 * kStatLineH;
+  plat::Text** stats[] = {&pi->textinfo, &pi->textinfo3, &pi->charlevelinfo2, &pi->charlevelinfo3};
+  const char* statNames[] = {"LeaderLevel", "LeaderAttack", "LeaderDps", "LeaderInterval"};
+  for (int k = 0; k < 4; ++k)
+    *stats[k] = uikit::Label(s, statNames[k], panel,
+                             {60, statsTop + static_cast<float>(k) * kStatLineH, 960, kStatLineH}, "", 36,
+                             TextAlign::Left);
 
   struct TabLabel {
     const char* name;
@@ -221,7 +230,7 @@ PersInfo* BuildLeaderInfo(plat::Scene& s, const ProgressionLayout& l, Progressio
                            {"LeaderTabLeader", &pi->Infobutton_leader}};
   const float w = 204;
   for (int k = 0; k < 5; ++k) {
-    auto* b = uikit::TextButton(s, tabs[k].name, panel, {10 + k * (w + 8), l.height - 120, w, 100}, "", 28,
+    auto* b = uikit::TextButton(s, tabs[k].name, panel, {10 + k * (w + 8), l.height - kLeaderButtonsH, w, 100}, "", 28,
                                 tabs[k].caption);
     // The others wait for BindProgressionOpeners.
     b->interactable = k == 2 || k == 4;
