@@ -295,7 +295,10 @@ class PanelTourTest : public screentest::ScreensTest {
       if (InventoryIcon* icon = Inventory::_internal->grid.FirstIcon("helm3")) Inventory::Focus(icon);
       Visit("item-info", "ItemInfoPanel");
       if (InventoryIcon* icon = Inventory::_internal->grid.FirstIcon("helm3")) {
+        // Carried out of the grid and let go there, as a player asks for it.
+        Inventory::_internal->grid.BeginDrag(icon);
         Inventory::_internal->ShowDrop(icon);
+        Inventory::_internal->grid.icon = {};
         Visit("inventory-quantity", "InventoryDropDialog");
         Press("InventoryDropCancel");
       }
