@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.10f, 0.13f, 0.17f, 0.97f};
+constexpr plat::Color kWindowColor{0.10f, 0.13f, 0.17f, 1};
 constexpr plat::Color kNodeColor{0.17f, 0.24f, 0.30f, 1};
 constexpr plat::Color kIconColor{1, 1, 1, 1};  // the pictures bring their colours
 constexpr plat::Color kGold{1.0f, 0.85f, 0.3f, 1};

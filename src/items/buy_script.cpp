@@ -195,7 +195,7 @@ void BuyScript::Use(int m) {
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 1};
 constexpr plat::Color kRowColor{0.19f, 0.21f, 0.30f, 1};
 constexpr const char* kSprites[BuyScript::kGoods] = {"gold",           "rebirth_stone",         "mana",
                                                     "stage_skip",     "attribute_point",       "item_greatbookmobs",

@@ -18,7 +18,7 @@ namespace {
 using plat::Color;
 using plat::GameObject;
 
-constexpr Color kWindowColor{0.09f, 0.10f, 0.15f, 0.97f};
+constexpr Color kWindowColor{0.09f, 0.10f, 0.15f, 1};
 constexpr Color kGridColor{0.05f, 0.06f, 0.09f, 1};
 constexpr Color kCellColor{0.18f, 0.20f, 0.28f, 1};
 constexpr Color kIconColor{1, 1, 1, 1};

@@ -196,7 +196,7 @@ void Acvivments::GetReward(int m) {
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 1};
 constexpr plat::Color kRowColor{0.19f, 0.21f, 0.30f, 1};
 constexpr plat::Color kGemColor{0.28f, 0.79f, 0.69f, 1};
 

@@ -253,7 +253,7 @@ void spawnenemy::Prestige() {
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 1};
 
 plat::GameObject* Window(plat::Scene& s, const std::string& name, plat::GameObject* root, float height) {
   auto* dim = uikit::Dimmer(s, name, root);

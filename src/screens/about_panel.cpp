@@ -150,7 +150,7 @@ void AboutPanel::ExitButt() { gameObject()->SetActive(false); }
 // ---------------------------------------------------------------- layout
 
 namespace {
-constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 1};
 constexpr float kBodyHeight = 1130;  // the longest page fits; a longer one scrolls
 }  // namespace
 

@@ -18,7 +18,7 @@ namespace {
 using plat::Color;
 using plat::GameObject;
 
-constexpr Color kPanelColor{0.12f, 0.15f, 0.22f, 0.98f};
+constexpr Color kPanelColor{0.12f, 0.15f, 0.22f, 1};
 constexpr Color kAdButtonColor{0.75f, 0.25f, 0.2f, 1};
 constexpr Color kCircleColor{1, 0.85f, 0.3f, 0.45f};
 // At the battle's left edge under the calendar and mission buttons, clear

@@ -53,7 +53,7 @@ void AskReview::Cancel() { screens::SetShown(Panel, false); }
 // ---------------------------------------------------------------- layout
 
 namespace {
-constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 1};
 }  // namespace
 
 plat::GameObject* BuildAskReview(plat::Scene& s) {

@@ -128,7 +128,7 @@ namespace {
 
 constexpr plat::Color kTabColor{0.10f, 0.11f, 0.16f, 1};
 constexpr plat::Color kBarColor{0.07f, 0.08f, 0.12f, 1};
-constexpr plat::Color kListColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kListColor{0.12f, 0.13f, 0.19f, 1};
 constexpr float kBarHeight = plat::kCanvasHeight - kTabBarTop;
 constexpr float kEntryHeight = 95, kEntryGap = 10;
 

@@ -177,7 +177,8 @@ void TutorialScript::TutorialFromSettings() {
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.10f, 0.12f, 0.20f, 0.96f};
+constexpr plat::Color kWindowColor{0.10f, 0.12f, 0.20f, 1};
+constexpr plat::Color kFrameColor{0.79f, 0.64f, 0.35f, 1};
 constexpr plat::Color kArrowColor{1.0f, 0.85f, 0.2f, 1};
 constexpr int kArrows = 5;
 
@@ -210,6 +211,10 @@ TutorialScript* BuildTutorial(plat::Scene& s, const MainTabs& tabs) {
   // the battle's columns of buttons at its left and right edges stay free.
   auto* panel = s.CreateUI("TutorialPanel", holder);
   panel->Stretch();
+  // A rim sets the window apart from what it lies over (the calendar of a
+  // first launch too).
+  uikit::Panel(s, "TutorialFrame", panel, {172, 372, 786, 636}, kFrameColor)->GetComponent<plat::Image>()->raycastTarget =
+      false;
   auto* window = uikit::Panel(s, "TutorialWindow", panel, {180, 380, 770, 620}, kWindowColor);
   uikit::Picture(s, "TutorialLeader", window, {25, 30, 150, 150}, "leader");
   tut->text = uikit::Label(s, "TutorialText", window, {190, 20, 560, 430}, "", 38, plat::TextAlign::Left);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.11f, 0.10f, 0.18f, 0.97f};
+constexpr plat::Color kWindowColor{0.11f, 0.10f, 0.18f, 1};
 constexpr plat::Color kSlotColor{0.20f, 0.19f, 0.30f, 1};
 constexpr plat::Color kStoneColor{1, 1, 1, 1};  // the pictures bring their colours
 constexpr plat::Color kGold{1.0f, 0.85f, 0.3f, 1};

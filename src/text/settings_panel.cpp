@@ -89,7 +89,7 @@ void SettOp::ClosePanelSett2() { SetShown(Panel2, false); }
 
 namespace {
 
-constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 0.97f};
+constexpr plat::Color kWindowColor{0.12f, 0.13f, 0.19f, 1};
 constexpr plat::Color kRowColor{0.17f, 0.19f, 0.27f, 1};
 constexpr plat::Color kToggleColor{0.30f, 0.36f, 0.52f, 1};
 
