@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,51 +14,20 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render.h"
+#include "platform/soft_canvas.h"
 #include "platform/sprites.h"
 #include "platform/ui.h"
 #include "temp_folder.h"
 
 using namespace plat;
+using softcanvas::Black;
+using softcanvas::SoftCanvas;
 
 namespace {
-
-constexpr int kW = 540, kH = 1200;  // half the canvas: canvas (x, y) is pixel (x/2, y/2)
-
-// A software target with the game's renderer on it.
-class Target {
- public:
-  Target() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    sdl = SDL_CreateSoftwareRenderer(surface_);
-  }
-  ~Target() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface_);
-  }
-  void Draw() {
-    if (!renderer) renderer = std::make_unique<Renderer>(sdl);
-    renderer->Draw(kW, kH);
-    SDL_RenderFlush(sdl);
-  }
-  SDL_Color At(float canvasX, float canvasY) const {
-    int x = static_cast<int>(canvasX / 2), y = static_cast<int>(canvasY / 2);
-    Uint32 px = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-    SDL_Color c;
-    SDL_GetRGBA(px, surface_->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-  }
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<Renderer> renderer;
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
 
 bool Near(SDL_Color c, Color want, int tol = 10) {
   return std::abs(c.r - want.r * 255) < tol && std::abs(c.g - want.g * 255) < tol && std::abs(c.b - want.b * 255) < tol;
 }
-bool Black(SDL_Color c) { return c.r < 8 && c.g < 8 && c.b < 8; }
 
 class PicturesTest : public ::testing::Test {
  protected:
@@ -104,7 +74,7 @@ TEST_F(PicturesTest, EveryKeyOfTheTableIsExtractedAndNothingElse) {
 TEST_F(PicturesTest, APictureReplacesThePlaceholderAndIsRasterisedOncePerSize) {
   // The battle backgrounds are opaque scenes of their own aspect.
   Image* img = LoadImage("background1", {40, 40, 1000, 1000});
-  Target t;
+  SoftCanvas t;
   t.Draw();
   const Color placeholder = LookupSprite("background1").color;
   // Kept in its aspect (900 x 560): centred, with the box's top and bottom left empty.
@@ -125,8 +95,8 @@ TEST_F(PicturesTest, APictureReplacesThePlaceholderAndIsRasterisedOncePerSize) {
 }
 
 TEST_F(PicturesTest, CacheKeepsOneTexturePerKeyAndSizeAndStaysBounded) {
-  Target t;
-  PictureCache cache(t.sdl);
+  SoftCanvas t;
+  PictureCache cache(t.sdl());
   const PictureCache::Picture* a = cache.Get("gold", 100, 100);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->w, a->h);
@@ -172,33 +142,40 @@ TEST(FitPicture, KeepsTheAspectAndAPictureMadeForTheBoxItsOwnPixels) {
 }
 
 TEST_F(PicturesTest, FilledPicturesShowOnlyTheirFilledPart) {
-  struct Case {
-    FillMethod method;
-    float amount;
-    bool clockwise;
-    Vec2 filled, empty;  // canvas points inside the 900 x 560 picture at (90, 420)
-  };
-  const Case cases[] = {
-      {FillMethod::Horizontal, 0.5f, true, {300, 700}, {800, 700}},
-      {FillMethod::Vertical, 0.5f, true, {540, 900}, {540, 500}},
-      {FillMethod::Radial, 0.5f, true, {800, 700}, {300, 700}},
-      {FillMethod::Radial, 0.5f, false, {300, 700}, {800, 700}},
-      {FillMethod::Radial, 0.25f, true, {800, 500}, {800, 900}},
-      {FillMethod::Radial, 0.75f, true, {300, 900}, {300, 500}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " " << c.amount << " " << c.clockwise);
+  // The scene's own aspect: it fills the box.
+  const Rect box{90, 420, 900, 560};
+  softcanvas::ExpectEveryFillCase(box, [&] {
     Engine::Get().Reset();
-    Image* img = LoadImage("background2", {90, 420, 900, 560});
+    return LoadImage("background2", box);
+  });
+}
+
+// The swept part of a radially filled picture is one even colour: no pixel
+// between two of its triangles is left out or blended twice (a translucent
+// sweep over a plain disc shows either as a speck).
+TEST_F(PicturesTest, ARadialFillIsEvenInsideItsSweep) {
+  constexpr float kPi = 3.14159265f;
+  const Rect box{140, 700, 800, 800};
+  for (float amount : {0.9f, 0.37f}) {
+    SCOPED_TRACE(amount);
+    Engine::Get().Reset();
+    Image* img = LoadImage("ad_ring", box, {1, 0.85f, 0.3f, 0.45f});
     img->filled = true;
-    img->fillMethod = c.method;
-    img->fillClockwise = c.clockwise;
-    img->SetFill(c.amount);
-    Target t;
+    img->fillMethod = FillMethod::Radial;
+    img->SetFill(amount);
+    SoftCanvas t;
     t.Draw();
-    EXPECT_FALSE(Black(t.At(c.filled.x, c.filled.y)));
-    SDL_Color e = t.At(c.empty.x, c.empty.y);
-    EXPECT_TRUE(Black(e)) << int(e.r) << "," << int(e.g) << "," << int(e.b);
+    const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    const SDL_Color want = t.At(cx + box.w * 0.2f * std::sin(kPi * amount), cy - box.h * 0.2f * std::cos(kPi * amount));
+    ASSERT_FALSE(Black(want));
+    int uneven = 0;
+    // The inside of the disc, short of its rim and of the hand's two edges.
+    for (float r = 30; r < box.w * 0.42f; r += 6)
+      for (float a = 0.03f; a < amount - 0.03f; a += 0.004f) {
+        const SDL_Color c = t.At(cx + r * std::sin(2 * kPi * a), cy - r * std::cos(2 * kPi * a));
+        uneven += c.r != want.r || c.g != want.g || c.b != want.b;
+      }
+    EXPECT_EQ(uneven, 0);
   }
 }
 
@@ -222,7 +199,7 @@ TEST(PictureFolderMissing, OneLogLineThenPlaceholders) {
   });
   Engine::Get().LoadScene("placeholders");
   {
-    Target t;
+    SoftCanvas t;
     for (int i = 0; i < 3; ++i) t.Draw();
     // Off the initials, the placeholder's own colour.
     EXPECT_TRUE(Near(t.At(540, 120), LookupSprite("gold").color));

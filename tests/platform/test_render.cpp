@@ -19,66 +19,18 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render.h"
+#include "platform/soft_canvas.h"
 #include "platform/sprites.h"
 #include "platform/ui.h"
 #include "platform/window.h"
 
 using namespace plat;
+using softcanvas::SoftCanvas;
 
 namespace {
 
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
-
-// A software canvas at half the logical size: canvas (x, y) is pixel (x/2, y/2).
-class SoftCanvas {
- public:
-  SoftCanvas() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer = std::make_unique<Renderer>(sdl_);
-  }
-  ~SoftCanvas() {
-    renderer.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-  }
-  bool Draw() {
-    bool drew = renderer->Draw(kW, kH);
-    SDL_RenderFlush(sdl_);
-    return drew;
-  }
-  // How many pixels differ from `other`'s.
-  int Differences(const SoftCanvas& other) const {
-    int n = 0;
-    for (int y = 0; y < kH; ++y) {
-      const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
-      const auto* b =
-          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(other.surface_->pixels) + y * other.surface_->pitch);
-      for (int x = 0; x < kW; ++x) n += a[x] != b[x];
-    }
-    return n;
-  }
-  SDL_Color At(float canvasX, float canvasY) const {
-    int x = static_cast<int>(canvasX / 2), y = static_cast<int>(canvasY / 2);
-    Uint32 px = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-    SDL_Color c;
-    SDL_GetRGBA(px, surface_->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-  }
-  bool AnyBright(Rect canvas) const {
-    for (float y = canvas.y; y < canvas.y + canvas.h; y += 2)
-      for (float x = canvas.x; x < canvas.x + canvas.w; x += 2)
-        if (SDL_Color c = At(x, y); c.r > 200 && c.g > 200 && c.b > 200) return true;
-    return false;
-  }
-  std::unique_ptr<Renderer> renderer;
-
- private:
-  static constexpr int kW = 540, kH = 1200;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
-};
 
 bool IsRed(SDL_Color c) { return c.r > 200 && c.g < 40 && c.b < 40; }
 bool IsBlue(SDL_Color c) { return c.b > 200 && c.r < 40 && c.g < 40; }
@@ -426,36 +378,13 @@ TEST_F(RenderTest, MissingFontLogsAndDrawsNoText) {
 }
 
 TEST_F(RenderTest, FilledImagesShowOnlyTheirFilledPart) {
-  struct Case {
-    FillMethod method;
-    float amount;
-    bool clockwise;
-    Vec2 filled, empty;  // canvas points inside the 1000 x 1000 box at (40, 40)
-  };
-  // Radial fills turn from twelve o'clock.
-  const Case cases[] = {
-      {FillMethod::Horizontal, 0.5f, true, {200, 540}, {800, 540}},
-      {FillMethod::Vertical, 0.5f, true, {540, 800}, {540, 200}},
-      {FillMethod::Radial, 0.5f, true, {800, 540}, {200, 540}},
-      {FillMethod::Radial, 0.5f, false, {200, 540}, {800, 540}},
-      {FillMethod::Radial, 0.25f, true, {800, 200}, {800, 800}},
-      {FillMethod::Radial, 0.75f, true, {200, 800}, {200, 200}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " " << c.amount << " " << c.clockwise);
+  const Rect box{40, 40, 1000, 1000};
+  softcanvas::ExpectEveryFillCase(box, [&] {
     Engine::Get().Reset();
-    Load([&](Scene& s) {
-      Image* img = AddImage(s, "bar", {40, 40, 1000, 1000}, kRed);
-      img->filled = true;
-      img->fillMethod = c.method;
-      img->fillClockwise = c.clockwise;
-      img->SetFill(c.amount);
-    });
-    SoftCanvas canvas;
-    canvas.Draw();
-    EXPECT_TRUE(IsRed(canvas.At(c.filled.x, c.filled.y)));
-    EXPECT_FALSE(IsRed(canvas.At(c.empty.x, c.empty.y)));
-  }
+    Image* img = nullptr;
+    Load([&](Scene& s) { img = AddImage(s, "bar", box, kRed); });
+    return img;
+  });
 }
 
 TEST_F(RenderTest, ScrollViewClipsItsChildrenAndInactiveObjectsAreSkipped) {

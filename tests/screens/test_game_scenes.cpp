@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -28,6 +27,7 @@
 #include "platform/os.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "platform/soft_canvas.h"
 #include "platform/render.h"
 #include "platform/types.h"
 #include "platform/ui.h"
@@ -203,43 +203,17 @@ TEST_F(GameScenesTest, ALaunchThroughTheVersionCheckContinuesTheStoredGame) {
 TEST_F(GameScenesTest, TheKeptWindowFrameStaysTheWholeScene) {
   plat::Engine& e = plat::Engine::Get();
   e.LoadScene("SampleScene");
-  struct Canvas {
-    Canvas() : surface(SDL_CreateRGBSurfaceWithFormat(0, 450, 1000, 32, SDL_PIXELFORMAT_RGBA32)) {
-      sdl = SDL_CreateSoftwareRenderer(surface);
-      renderer = std::make_unique<plat::Renderer>(sdl);
-    }
-    ~Canvas() {
-      renderer.reset();
-      SDL_DestroyRenderer(sdl);
-      SDL_FreeSurface(surface);
-    }
-    void Draw() {
-      renderer->Draw(surface->w, surface->h);
-      SDL_RenderFlush(sdl);
-    }
-    int Differences(const Canvas& o) const {
-      int n = 0;
-      for (int y = 0; y < surface->h; ++y)
-        n += std::memcmp(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch,
-                         static_cast<const Uint8*>(o.surface->pixels) + y * o.surface->pitch,
-                         static_cast<size_t>(surface->w) * 4) != 0;
-      return n;
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<plat::Renderer> renderer;
-  };
   const char* const presses[] = {"TabButton2", "TabButton3",      "TabButton4",     "TabButton5",
                                  "TabButton1", "AllButtonsButton", "SpellFoldButton", "SpellFoldButton"};
-  Canvas kept;
+  softcanvas::SoftCanvas kept(450, 1000);
   size_t next = 0;
   for (int frame = 1; frame <= 60 * 20; ++frame) {
     e.Frame(kDt);
     kept.Draw();
     if (frame % 20 == 0) {
-      Canvas whole;
+      softcanvas::SoftCanvas whole(450, 1000);
       whole.Draw();
-      ASSERT_EQ(kept.Differences(whole), 0) << "rows differ at frame " << frame;
+      ASSERT_EQ(kept.Differences(whole), 0) << "pixels differ at frame " << frame;
     }
     if (frame % 120 == 0 && next < std::size(presses)) e.Click(presses[next++]);
   }
