@@ -132,6 +132,7 @@ void AttachAds(plat::Scene& s, const MainTabs& tabs) {
   plat::Button* video = AddAllButtonsEntry(s, tabs, "FreeVideoEntry", "", &entryCaption);
   video->AddListener(&AdNetworkReward::ShowFixedRewardVideo);
   screens::Localise(entryCaption, kFreeVideoCaption);
+  uikit::EntryPicture(s, video->gameObject(), "button_ad");
   // Greyed out until a video has loaded.
   video->interactable = false;
   if (auto* reward = s.FindComponent<AdNetworkReward>()) reward->VideoButton = video;

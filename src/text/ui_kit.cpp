@@ -72,6 +72,9 @@ void EntryPicture(plat::Scene& s, plat::GameObject* button, const std::string& s
   if (!button || !plat::PictureFolder::Has(sprite)) return;
   const plat::Rect r = button->CanvasRect();
   const float side = r.h - 16;
+  // The caption keeps to the right of the picture, however long it reads.
+  for (const auto& child : button->children())
+    if (child->GetComponent<plat::Text>()) child->SetBox(side + 24, 0, r.w - side - 36, r.h);
   Picture(s, button->name + "Picture", button, {12, 8, side, side}, sprite)->raycastTarget = false;
 }
 

@@ -35,7 +35,8 @@ plat::Button* TextButton(plat::Scene& s, const std::string& name, plat::GameObje
 // place of its plain colour and its one-glyph caption (the caption's object
 // is hidden). A picture that is not there leaves the button as it was.
 void PictureFace(plat::GameObject* button, const std::string& sprite);
-// A small picture at the left end of an entry button, before its caption.
+// A small picture at the left end of an entry button, its caption moved to
+// the right of it.
 void EntryPicture(plat::Scene& s, plat::GameObject* button, const std::string& sprite);
 
 // Null-safe writes panels make every frame; unchanged values touch nothing
