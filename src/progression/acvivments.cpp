@@ -204,15 +204,17 @@ void BuildRow(plat::Scene& s, plat::GameObject* list, Acvivments* a, HealthEnerg
   constexpr float kH = 118, kGap = 8;
   const std::string n = std::to_string(i);
   auto* row = uikit::Panel(s, "MissionRow" + n, list, {0, i * (kH + kGap), 900, kH}, kRowColor);
-  a->achivtext[i] = uikit::Label(s, "MissionCaption" + n, row, {16, 6, 560, 50}, "", 32, plat::TextAlign::Left);
+  // The caption has the row's width up to the button; the reward sits on
+  // the progress bar's line, after it.
+  a->achivtext[i] = uikit::Label(s, "MissionCaption" + n, row, {16, 6, 610, 50}, "", 32, plat::TextAlign::Left);
   auto* barObj = s.CreateUI("MissionBar" + n, row);
   barObj->SetBox(16, 64, 420, 34);
   auto* bar = barObj->AddComponent<plat::Slider>();
   bar->fillColor = {0.35f, 0.7f, 1, 1};
   if (bars) bars->progressSlider.push_back(bar);
   a->progresstext[i] = uikit::Label(s, "MissionProgress" + n, row, {16, 60, 420, 40}, "", 26);
-  uikit::Picture(s, "MissionGem" + n, row, {460, 34, 50, 50}, "gem");
-  a->buttontext[i] = uikit::Label(s, "MissionReward" + n, row, {512, 34, 110, 50}, "", 34, plat::TextAlign::Left);
+  uikit::Picture(s, "MissionGem" + n, row, {452, 58, 46, 46}, "gem");
+  a->buttontext[i] = uikit::Label(s, "MissionReward" + n, row, {504, 56, 120, 50}, "", 34, plat::TextAlign::Left);
   a->buttontext[i]->color = kGemColor;
   plat::Text* collect = nullptr;
   auto* button = uikit::TextButton(s, "MissionCollect" + n, row, {640, 14, 244, 90}, "Collect", 34, &collect);
