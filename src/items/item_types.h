@@ -72,7 +72,8 @@ class ItemGrid;
 class InventoryIcon : public plat::Component {
   BOSS_COMPONENT(InventoryIcon)
  public:
-  plat::Image* iconImage = nullptr;
+  plat::Image* iconImage = nullptr;  // the item's picture
+  plat::Image* backing = nullptr;    // the footprint under it, which takes the presses
   // One point over each footprint cell; the first and the last lie over
   // opposite corner cells.
   std::vector<plat::GameObject*> element;
@@ -90,7 +91,7 @@ class InventoryIcon : public plat::Component {
     if (iconCountText) iconCountText->SetText(std::to_string(n));
   }
   void SetTarget(bool on) {
-    if (iconImage) iconImage->raycastTarget = on;
+    if (backing) backing->raycastTarget = on;
   }
   void ShowCount(bool on) {
     if (iconCountObject) iconCountObject->SetActive(on);

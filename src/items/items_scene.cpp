@@ -22,6 +22,7 @@ constexpr Color kWindowColor{0.09f, 0.10f, 0.15f, 1};
 constexpr Color kGridColor{0.05f, 0.06f, 0.09f, 1};
 constexpr Color kCellColor{0.18f, 0.20f, 0.28f, 1};
 constexpr Color kIconColor{1, 1, 1, 1};
+constexpr Color kBackingColor{0.25f, 0.28f, 0.38f, 1};
 constexpr Color kInfoColor{0.14f, 0.15f, 0.22f, 1};
 constexpr Color kGold{1.0f, 0.92f, 0.3f, 1};
 constexpr int kCellLayer = 1;
@@ -51,10 +52,18 @@ std::unique_ptr<GameObject> MakeIcon(InventoryEnum size) {
   const float w = static_cast<float>(e.columns + 1) * kCellSize, h = static_cast<float>(e.rows + 1) * kCellSize;
   auto o = std::make_unique<GameObject>("Icon" + std::to_string(static_cast<int>(size)));
   CentreBox(o.get(), 0, 0, w - 8, h - 8);
-  auto* image = o->AddComponent<plat::Image>();
+  // The whole footprint is shaded and takes the presses, so a tall item's
+  // cells do not look free; its picture keeps its aspect in the middle.
+  auto* backing = o->AddComponent<plat::Image>();
+  backing->color = kBackingColor;
+  GameObject* picture = o->AddChild("Picture");
+  picture->SetBox(0, 0, w - 8, h - 8);
+  auto* image = picture->AddComponent<plat::Image>();
   image->color = kIconColor;
+  image->raycastTarget = false;
   auto* icon = o->AddComponent<InventoryIcon>();
   icon->iconImage = image;
+  icon->backing = backing;
   icon->size = size;
   // One element point over the centre of each footprint cell, in first-fit
   // order: the first over the top-left cell, the last over the bottom-right.
@@ -66,7 +75,7 @@ std::unique_ptr<GameObject> MakeIcon(InventoryEnum size) {
                 1);
       icon->element.push_back(p);
     }
-  GameObject* count = o->AddChild("Count");
+  GameObject* count = picture->AddChild("Count");  // a badge on the picture
   count->SetBox(w - 8 - 90, h - 8 - 50, 86, 46);
   auto* text = count->AddComponent<plat::Text>();
   text->fontSize = 36;
