@@ -21,7 +21,6 @@ namespace plat {
 namespace {
 
 constexpr int kRate = 22050;
-constexpr int kMusicChannel = 0;  // reserved; one-shots use the others
 constexpr int kChannels = 16;
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
@@ -161,7 +160,6 @@ class SdlAudio : public AudioBackend {
     }
     mixerOpen_ = true;
     Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
     // Each sound is made when it is first played: making them all here
     // would hold back the window's first frame by a tenth of a second.
   }
@@ -169,6 +167,7 @@ class SdlAudio : public AudioBackend {
   ~SdlAudio() override {
     if (mixerOpen_) {
       Mix_HaltChannel(-1);
+      FreeMusic();
       for (auto& [name, c] : bank_)
         if (c) Mix_FreeChunk(c);
       Mix_CloseAudio();
@@ -184,21 +183,23 @@ class SdlAudio : public AudioBackend {
   }
 
   void PlayMusic(const std::string& clip, float volume, bool loop) override {
-    // Music wants a tune, not a blip, when the name is not in the bank.
-    Mix_Chunk* c = Find(clip, kMusicClip);
-    if (!c) return;
+    if (!mixerOpen_) return;
+    // Music wants a tune, not a blip, when the name is no track.
+    Mix_Music* m = Track(clip);
+    if (!m) m = Track(kMusicClip);
+    if (!m) return;
     musicVolume_ = volume;
-    Mix_Volume(kMusicChannel, muted_ ? 0 : MixVolume(volume));
-    Mix_PlayChannel(kMusicChannel, c, loop ? -1 : 0);
+    Mix_VolumeMusic(muted_ ? 0 : MixVolume(volume));
+    Mix_PlayMusic(m, loop ? -1 : 0);
   }
 
   void SetMusicMuted(bool muted) override {
     muted_ = muted;
-    if (mixerOpen_) Mix_Volume(kMusicChannel, muted ? 0 : MixVolume(musicVolume_));
+    if (mixerOpen_) Mix_VolumeMusic(muted ? 0 : MixVolume(musicVolume_));
   }
 
   void StopMusic() override {
-    if (mixerOpen_) Mix_HaltChannel(kMusicChannel);
+    if (mixerOpen_) Mix_HaltMusic();
   }
 
  private:
@@ -216,14 +217,48 @@ class SdlAudio : public AudioBackend {
     bool known = false;
     for (const SoundDef& d : kSounds)
       if (d.name == name) known = true, c = LoadChunk(Synth(d));
-    for (const MusicTrack& t : kMusicTracks)
-      if (t.name == name) known = true, c = LoadChunk(SynthMusic(t));
     if (!known) return nullptr;
     bank_.emplace(std::string(name), c);
     return c;
   }
 
+  // The music track of that name, made when it starts; nullptr for a name
+  // that is no track (or one the mixer could not load). A track streams
+  // from its WAV image, and only the one playing is kept: loaded whole,
+  // each would be converted to the device's format and held at several
+  // times that size, and a window left open plays every track in time.
+  Mix_Music* Track(std::string_view name) {
+    if (music_ && musicName_ == name) return music_;
+    for (const MusicTrack& t : kMusicTracks) {
+      if (t.name != name) continue;
+      FreeMusic();
+      musicWav_ = ToWav(SynthMusic(t));
+      SDL_RWops* rw = SDL_RWFromConstMem(musicWav_.data(), static_cast<int>(musicWav_.size()));
+      music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+      if (!music_) {
+        Log::Warning("audio: cannot load the music " + std::string(name) + " (" + Mix_GetError() + "); no music");
+        std::vector<uint8_t>().swap(musicWav_);
+        return nullptr;
+      }
+      musicName_ = name;
+      return music_;
+    }
+    return nullptr;
+  }
+  void FreeMusic() {
+    if (music_) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(music_);
+      music_ = nullptr;
+    }
+    std::vector<uint8_t>().swap(musicWav_);  // the stream read from it
+    musicName_.clear();
+  }
+
   std::map<std::string, Mix_Chunk*, std::less<>> bank_;
+  Mix_Music* music_ = nullptr;
+  std::string musicName_;
+  std::vector<uint8_t> musicWav_;
   bool audioStarted_ = false;
   bool mixerOpen_ = false;
   bool muted_ = false;

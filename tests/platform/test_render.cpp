@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -552,6 +553,26 @@ TEST(SdlAudio, PlaysKnownAndUnknownClipsWithoutADevice) {
   audio->StopMusic();
   audio.reset();
   SUCCEED();
+}
+
+// Music streams one track at a time: each track, a name that is none (the
+// first track then) and a switch between tracks start it; stopping stops it.
+TEST(SdlAudio, MusicPlaysEachTrackAndStops) {
+  auto audio = MakeSdlAudio();
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0) GTEST_SKIP() << "the mixer has no device here";
+  for (const char* track : {"music0", "music1", "music2", "music1", "no_such_track"}) {
+    audio->PlayMusic(track, 0.5f, true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << track;
+  }
+  audio->SetMusicMuted(true);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  audio->SetMusicMuted(false);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  audio->StopMusic();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  audio.reset();
 }
 
 }  // namespace
