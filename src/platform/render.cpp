@@ -56,7 +56,10 @@ class FontBank {
     px = std::clamp(px, 1, 512);
     int key = px * 2 + (bold ? 1 : 0);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+      it->second.used = ++uses_;
+      return it->second.font;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, px, 0) : nullptr;
     if (!f) {
@@ -64,9 +67,29 @@ class FontBank {
     } else if (bold) {
       TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     }
-    fonts_[key] = f;
+    fonts_[key] = {f, ++uses_};
+    if (f) ++open_;
     return f;
   }
+
+  // Each open size holds a few hundred kilobytes of the font's tables, and
+  // the damage numbers come in many sizes over minutes of play: beyond
+  // kMaxOpenFonts the least recently used close (opening one again takes a
+  // fraction of a millisecond). Only between frames, since a text being
+  // laid out holds its fonts. A size that could not be opened stays
+  // remembered, so its error is logged once.
+  static constexpr size_t kMaxOpenFonts = 16;
+  void Trim() {
+    while (open_ > kMaxOpenFonts) {
+      auto oldest = fonts_.end();
+      for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+        if (it->second.font && (oldest == fonts_.end() || it->second.used < oldest->second.used)) oldest = it;
+      TTF_CloseFont(oldest->second.font);
+      fonts_.erase(oldest);
+      --open_;
+    }
+  }
+  size_t open() const { return open_; }
 
  private:
   bool Load() {
@@ -91,8 +114,9 @@ class FontBank {
 
   void Close() {
     for (auto& [k, f] : fonts_)
-      if (f) TTF_CloseFont(f);
+      if (f.font) TTF_CloseFont(f.font);
     fonts_.clear();
+    open_ = 0;
     bytes_.clear();
     ok_ = false;
   }
@@ -100,7 +124,13 @@ class FontBank {
   bool tried_ = false, ok_ = false;
   std::string path_;
   std::vector<char> bytes_;
-  std::unordered_map<int, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font;  // nullptr: that size could not be opened
+    uint64_t used;   // uses_ at its last use
+  };
+  std::unordered_map<int, OpenFont> fonts_;
+  size_t open_ = 0;  // entries with a font
+  uint64_t uses_ = 0;
 };
 
 // -------------------------------------------------------------- rich text
@@ -1422,6 +1452,7 @@ struct Renderer::Impl {
       }
     }
     Evict();
+    FontBank::Get().Trim();
     return drew;
   }
 };
@@ -1432,6 +1463,7 @@ bool Renderer::Draw(int outW, int outH) { return impl_->Draw(outW, outH); }
 void Renderer::RepaintAll() { impl_->repaintAll = true; }
 uint64_t Renderer::rasterCount() const { return impl_->rasters; }
 size_t Renderer::cachedTexts() const { return impl_->texts.size(); }
+size_t Renderer::openFonts() { return FontBank::Get().open(); }
 
 bool WriteScreenshot(const std::string& pngPath, int w, int h) {
   if (w <= 0 || h <= 0) {

@@ -58,6 +58,8 @@ class Renderer {
   // Texts rasterised so far (cache misses).
   uint64_t rasterCount() const;
   size_t cachedTexts() const;
+  // Font sizes open (shared by every renderer), at most 16 after a Draw.
+  static size_t openFonts();
 
  private:
   struct Impl;

@@ -189,6 +189,31 @@ TEST_F(RenderTest, AKeptFramePaintedWhereThingsChangedMatchesAWholePainting) {
   }
 }
 
+// Damage numbers come in many sizes: the fonts of the sizes drawn longest
+// ago close after a frame, and a size drawn again opens again.
+TEST_F(RenderTest, FontsOfManySizesStayFewAndStillDraw) {
+  std::vector<Text*> texts;
+  Load([&](Scene& s) {
+    for (int i = 0; i < 30; ++i) {
+      Text* t = AddText(s, "size" + std::to_string(i), "888", {0, 60.f * static_cast<float>(i), 1080, 60});
+      t->fontSize = 20 + i;
+      t->color = {1, 1, 1, 1};
+      texts.push_back(t);
+    }
+  });
+  SoftCanvas canvas;
+  canvas.Draw();
+  EXPECT_LE(Renderer::openFonts(), 16u);
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+      texts[i]->SetText(round == 0 ? "999" : "777");
+      canvas.Draw();
+      EXPECT_LE(Renderer::openFonts(), 16u);
+      EXPECT_TRUE(canvas.AnyBright({0, 60.f * static_cast<float>(i), 1080, 60})) << texts[i]->fontSize;
+    }
+  }
+}
+
 TEST_F(RenderTest, TextsNotDrawnForAWhileLeaveTheCache) {
   Text* text = nullptr;
   Load([&](Scene& s) { text = AddText(s, "caption", "short-lived", {0, 0, 1080, 200}); });
