@@ -36,6 +36,44 @@ void BM_SetDoubleUnchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDoubleUnchanged);
 
+// The same through a kept key, as the components write theirs every frame.
+void BM_SetDoubleUnchangedKeptKey(benchmark::State& state) {
+  FillStore();
+  const StoreKey key(kLastKey);
+  GameGPS::SetDouble(key, 1.5e15);
+  for (auto _ : state) GameGPS::SetDouble(key, 1.5e15);
+}
+BENCHMARK(BM_SetDoubleUnchangedKeptKey);
+
+// Every key of the store written again with its value, one after another as a
+// frame's writes come, by name and through kept keys; items are writes.
+template <typename Key>
+void UnchangedPass(benchmark::State& state, const std::vector<Key>& keys) {
+  for (auto _ : state)
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (i % 3 == 0) GameGPS::SetInt(keys[i], static_cast<int32_t>(i * 7));
+      else if (i % 3 == 1) GameGPS::SetDouble(keys[i], 1.2345e12 * static_cast<double>(i));
+      else GameGPS::SetFloat(keys[i], 0.5f * static_cast<float>(i));
+    }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(keys.size()));
+}
+
+void BM_UnchangedPassByName(benchmark::State& state) {
+  FillStore();
+  std::vector<std::string> keys;
+  for (const SaveData& e : GameGPS::data.items) keys.push_back(e.Key);
+  UnchangedPass(state, keys);
+}
+BENCHMARK(BM_UnchangedPassByName);
+
+void BM_UnchangedPassKeptKeys(benchmark::State& state) {
+  FillStore();
+  std::vector<StoreKey> keys;
+  for (const SaveData& e : GameGPS::data.items) keys.emplace_back(e.Key);
+  UnchangedPass(state, keys);
+}
+BENCHMARK(BM_UnchangedPassKeptKeys);
+
 void BM_SetDouble(benchmark::State& state) {
   FillStore();
   double v = kSetStart;

@@ -26,8 +26,8 @@ void Draw(plat::Slider* s, float value, float max) {
 }
 
 // The store keys written every frame, made once.
-const std::string kCurHealthKey = "curhealth";
-const std::string kMaxHealthKey = "maxhealth";
+const StoreKey kCurHealthKey{"curhealth"};
+const StoreKey kMaxHealthKey{"maxhealth"};
 
 }  // namespace
 
@@ -64,13 +64,13 @@ HealthEnergyBar::~HealthEnergyBar() {
 }
 
 void HealthEnergyBar::Start() {
-  _currentHealth = GameGPS::GetDouble("curhealth", 300.0);
-  maxHealth = GameGPS::GetDouble("maxhealth", 300.0);
+  _currentHealth = GameGPS::GetDouble(kCurHealthKey, 300.0);
+  maxHealth = GameGPS::GetDouble(kMaxHealthKey, 300.0);
   maxQuest = kJobDurations;
   lang::ApplyFullMap();
   questKeys_.clear();
   for (size_t i = 0; i < questSlider.size() && i < _currentQuest.size(); ++i) {
-    questKeys_.push_back(questSlider[i] ? questSlider[i]->str() : std::string());
+    questKeys_.emplace_back(questSlider[i] ? questSlider[i]->str() : std::string());
     _currentQuest[i] = GameGPS::GetFloat(questKeys_.back(), 0);
   }
   plat::Log::Info("AAAAAAAAAAA" + plat::Culture::FormatDouble(_currentHealth));

@@ -8,6 +8,7 @@
 
 #include "text/caption_memo.h"
 #include "platform/engine.h"
+#include "save/store_key.h"
 
 namespace plat {
 class Slider;
@@ -63,7 +64,7 @@ class HealthEnergyBar : public plat::Component {
   void UpdateRectUI() {}
 
  private:
-  std::vector<std::string> questKeys_;  // the job bars' store keys
+  std::vector<StoreKey> questKeys_;  // the job bars' store keys
   uikit::CaptionMemo<2> hpCaption_;
   uikit::CaptionMemo<3> manaCaption_;
   uikit::CaptionMemo<2> manaMaxCaption_;

@@ -45,20 +45,20 @@ struct SharedUnitKeys {
 SharedUnitKeys g_written;
 
 // The store keys written every frame, made once rather than on every write.
-const std::string kLvlMob0 = "lvlmob0";
-const std::string kPowerMob0 = "powermob0";
-const std::string kPlusPower0 = "pluspower0";
-const std::string kCurPower0 = "curpower0";
-const std::string kCooldown0 = "cooldown0";
-const std::string kIsActiveDps = "isactivedps";
-const std::string kAttackTimerNecr = "attackTimerNecr";
-const std::string kCurPowerNecr = "curpowernecr";
-const std::string kDiffDps = "diffdps";
-const std::string kVsp2 = "vsp2";
-const std::string kCdFactor = "cdfactor";
-const std::string kManaRateFactor = "manaratefactor";
-const std::string kManaRate = "manaRate";
-const std::string kAddPowerSkelet = "addpowerskelet";
+const StoreKey kLvlMob0{"lvlmob0"};
+const StoreKey kPowerMob0{"powermob0"};
+const StoreKey kPlusPower0{"pluspower0"};
+const StoreKey kCurPower0{"curpower0"};
+const StoreKey kCooldown0{"cooldown0"};
+const StoreKey kIsActiveDps{"isactivedps"};
+const StoreKey kAttackTimerNecr{"attackTimerNecr"};
+const StoreKey kCurPowerNecr{"curpowernecr"};
+const StoreKey kDiffDps{"diffdps"};
+const StoreKey kVsp2{"vsp2"};
+const StoreKey kCdFactor{"cdfactor"};
+const StoreKey kManaRateFactor{"manaratefactor"};
+const StoreKey kManaRate{"manaRate"};
+const StoreKey kAddPowerSkelet{"addpowerskelet"};
 
 // The sum of curpower, slot by slot. Every unit takes it each frame, nearly
 // always of the same values: those it was last taken of are kept with it.
@@ -149,7 +149,7 @@ void MobController::Start() {
 void MobController::LeaderLoad() {
   g_leader = this;
   if (auto* party = plat::Engine::Get().FindObjectOfType<spawnenemy>(); party && !party->mob.empty())
-    leaderPowerKey_ = "powermob" + party->MemberText(0);
+    leaderPowerKey_ = StoreKey("powermob" + party->MemberText(0));
   if (lvlmob[0] <= 0) lvlmob[0] = 1;
   isactivedps = GameGPS::GetBool("isactivedps", false);
   attackTimerNecr = GameGPS::GetFloat("attackTimerNecr", attackTimerNecr);
@@ -186,7 +186,7 @@ void MobController::WriteBuffRecord() {
   GameGPS::SetDouble(kDiffDps, diffdps);
   // The leader's power as the party load reads it goes with the buff record,
   // so a save can never hold a doubled power without the buff or the reverse.
-  if (!leaderPowerKey_.empty()) GameGPS::SetDouble(leaderPowerKey_, powermob[0]);
+  if (!leaderPowerKey_.name().empty()) GameGPS::SetDouble(leaderPowerKey_, powermob[0]);
 }
 
 void MobController::WriteSharedUnitKeys() {

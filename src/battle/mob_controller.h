@@ -12,6 +12,7 @@
 
 #include "text/caption_memo.h"
 #include "battle/spawnenemy.h"
+#include "save/store_key.h"
 #include "platform/engine.h"
 #include "platform/types.h"
 
@@ -172,7 +173,7 @@ class MobController : public plat::Component {
   void PaidCast(plat::Image* icon);
   void PartySpeedEffect();
   int slot_ = -2;  // resolved from typemob at start
-  std::string leaderPowerKey_;  // the party load's key of the leader's power
+  StoreKey leaderPowerKey_;  // the party load's key of the leader's power
   uikit::CaptionMemo<2> manaRateCaption_;
 };
 

@@ -45,9 +45,10 @@ const spawnenemy::SlotKeys& spawnenemy::Keys(int i) {
     keys_.clear();
     for (int k = 0; k < SlotCount(); ++k) {
       const std::string t = MemberText(k);
-      keys_.push_back({"activemob" + t, "needcoins" + t, "spawncoins" + t, "startneedcoins" + t, "lvlmob" + t,
-                       "powermob" + t, "mobfactor" + t, "pluspower" + t, "curpower" + t, "multilvl" + t,
-                       "thiscurlvl" + t, "dropfactor" + t});
+      const auto key = [&t](const char* name) { return StoreKey(name + t); };
+      keys_.push_back({key("activemob"), key("needcoins"), key("spawncoins"), key("startneedcoins"), key("lvlmob"),
+                       key("powermob"), key("mobfactor"), key("pluspower"), key("curpower"), key("multilvl"),
+                       key("thiscurlvl"), key("dropfactor")});
     }
   }
   return keys_[static_cast<size_t>(i)];

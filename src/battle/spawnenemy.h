@@ -14,6 +14,7 @@
 #include "text/caption_memo.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
+#include "save/store_key.h"
 
 namespace plat {
 class AudioSource;
@@ -185,8 +186,8 @@ class spawnenemy : public plat::Component {
 
   // The store keys of one slot, each a prefix followed by the member text.
   struct SlotKeys {
-    std::string activemob, needcoins, spawncoins, startneedcoins, lvlmob, powermob, mobfactor, pluspower,
-        curpower, multilvl, thiscurlvl, dropfactor;
+    StoreKey activemob, needcoins, spawncoins, startneedcoins, lvlmob, powermob, mobfactor, pluspower, curpower,
+        multilvl, thiscurlvl, dropfactor;
   };
   // Slots with a member template (at most 19).
   int SlotCount() const;

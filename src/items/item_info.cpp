@@ -47,8 +47,8 @@ constexpr Potion kPotions[] = {{"booknecr", 1, false},  {"goodbooknecr", 5, fals
 void Caption(plat::Text* t, const lang::Texts& texts, int code) { screens::WriteCaption(t, texts[static_cast<size_t>(code)]); }
 
 // Written every frame: one key string, not one built per call.
-const std::string& NumEnterKey() {
-  static const std::string key = "numenter";
+const StoreKey& NumEnterKey() {
+  static const StoreKey key{"numenter"};
   return key;
 }
 

@@ -112,13 +112,13 @@ namespace {
 
 // The store keys of the missions, built once.
 struct MissionKeys {
-  std::array<std::string, Acvivments::kMissions> lvl, reward, requir;
+  std::array<StoreKey, Acvivments::kMissions> lvl, reward, requir;
   MissionKeys() {
     for (int i = 0; i < Acvivments::kMissions; ++i) {
       const std::string n = std::to_string(i);
-      lvl[i] = "lvl" + n;
-      reward[i] = "reward" + n;
-      requir[i] = "requir" + n;
+      lvl[i] = StoreKey("lvl" + n);
+      reward[i] = StoreKey("reward" + n);
+      requir[i] = StoreKey("requir" + n);
     }
   }
 };

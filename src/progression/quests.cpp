@@ -24,7 +24,7 @@ constexpr int kJobs = Quests::kJobs;
 
 
 struct JobKeys {
-  std::string quest, upgquest, incomequest, intlvlquest, floattimerquest;
+  StoreKey quest, upgquest, incomequest, intlvlquest, floattimerquest;
 };
 
 const std::array<JobKeys, kJobs>& Keys() {
@@ -32,7 +32,8 @@ const std::array<JobKeys, kJobs>& Keys() {
     std::array<JobKeys, kJobs> k;
     for (int i = 0; i < kJobs; ++i) {
       const std::string n = std::to_string(i);
-      k[At(i)] = {"quest" + n, "upgquest" + n, "incomequest" + n, "intlvlquest" + n, "floattimerquest" + n};
+      k[At(i)] = {StoreKey("quest" + n), StoreKey("upgquest" + n), StoreKey("incomequest" + n),
+                  StoreKey("intlvlquest" + n), StoreKey("floattimerquest" + n)};
     }
     return k;
   }();

@@ -26,7 +26,7 @@ constexpr int kLearnAchievement = 4;
 constexpr int kRebirthStage = 100;
 
 struct SlotKeys {
-  std::string upgfactor, skillcost, isopen, savestr, skilllvl;
+  StoreKey upgfactor, skillcost, isopen, savestr, skilllvl;
 };
 
 const std::array<SlotKeys, Skills::kSlots>& Keys() {
@@ -34,7 +34,8 @@ const std::array<SlotKeys, Skills::kSlots>& Keys() {
     std::array<SlotKeys, Skills::kSlots> k;
     for (int i = 0; i < Skills::kSlots; ++i) {
       const std::string n = std::to_string(i);
-      k[static_cast<size_t>(i)] = {"upgfactor" + n, "skillcost" + n, "isopen" + n, "savestr" + n, "skilllvl" + n};
+      k[static_cast<size_t>(i)] = {StoreKey("upgfactor" + n), StoreKey("skillcost" + n), StoreKey("isopen" + n),
+                                   StoreKey("savestr" + n), StoreKey("skilllvl" + n)};
     }
     return k;
   }();

@@ -211,7 +211,7 @@ void TimeSystem::Start() {
 void TimeSystem::LateUpdate() {
   if (auto* p = RewardPanel.get(); p && p->activeSelf()) WriteDayCaptions();
   timeal += static_cast<double>(plat::Time::deltaTime);
-  static const std::string kTimeal = "timeal";  // written every frame
+  static const StoreKey kTimeal{"timeal"};  // written every frame
   GameGPS::SetDouble(kTimeal, timeal);
 }
 

@@ -45,7 +45,7 @@ DataState::Remembered& WriteTextAt(size_t pos, DataState::Remembered* r, const s
     return d.Remember(d.items.size() - 1, item);
   }
   if (r && r->text == item) return *r;
-  B64X::EncodeInto(d.items[pos].Value, item);
+  B64X::EncodeInto(d.items[pos].Value.Edit(), item);
   return d.Remember(pos, item);
 }
 
@@ -53,6 +53,9 @@ DataState::Remembered& WriteText(const std::string& name, std::string_view item)
   const size_t pos = GameGPS::data.Find(name);
   return WriteTextAt(pos, GameGPS::data.Recall(pos), name, item);
 }
+
+// The place of the entry `name` that was just written.
+size_t Written(const std::string& name) { return name.empty() ? DataState::npos : GameGPS::data.Find(name); }
 
 template <typename T>
 uint64_t BitsOf(T v) {
@@ -72,18 +75,19 @@ T FromBits(uint64_t b) {
 
 // A number's text depends on its type and the number culture: a set of the
 // same number under the same culture is the same text, known without
-// formatting it.
+// formatting it. Returns where the entry is (npos: no name).
 template <typename T>
-void SetNumber(const std::string& name, T val, uint8_t kind, const std::string& (*format)(T)) {
-  if (name.empty()) return;
-  const uint64_t as = (static_cast<uint64_t>(plat::Os::CultureGeneration()) << 8) | kind;
+size_t SetNumber(const std::string& name, T val, uint64_t as, const std::string& (*format)(T)) {
+  if (name.empty()) return DataState::npos;
   const uint64_t bits = BitsOf(val);
-  const size_t pos = GameGPS::data.Find(name);
-  DataState::Remembered* was = GameGPS::data.Recall(pos);
-  if (was && was->wroteAs == as && was->wroteBits == bits) return;
+  DataState& d = GameGPS::data;
+  const size_t pos = d.Find(name);
+  DataState::Remembered* was = d.Recall(pos);
+  if (was && was->wroteAs == as && was->wroteBits == bits) return pos;
   DataState::Remembered& r = WriteTextAt(pos, was, name, format(val));
   r.wroteAs = as;
   r.wroteBits = bits;
+  return pos == DataState::npos ? d.items.size() - 1 : pos;
 }
 
 const std::string& FormatInt(int32_t v) {
@@ -108,21 +112,46 @@ T Parsed(const std::string& name, T defaultValue, uint8_t kind, bool (*parse)(st
   return r->readOk ? FromBits<T>(r->readBits) : T{};
 }
 
-enum : uint8_t { kInt = 1, kFloat = 2, kDouble = 3 };
-
 }  // namespace
 
 void GameGPS::ReplaceItem(const std::string& name, const std::string& item) { WriteText(name, item); }
 
-void GameGPS::SetInt(const std::string& name, int32_t val) { SetNumber(name, val, kInt, FormatInt); }
+void GameGPS::SetInt(const std::string& name, int32_t val) { SetNumber(name, val, WrittenAs(kInt), FormatInt); }
 void GameGPS::SetFloat(const std::string& name, float val) {
-  SetNumber(name, val, kFloat, plat::Culture::FloatText);
+  SetNumber(name, val, WrittenAs(kFloat), plat::Culture::FloatText);
 }
 void GameGPS::SetDouble(const std::string& name, double val) {
-  SetNumber(name, val, kDouble, plat::Culture::DoubleText);
+  SetNumber(name, val, WrittenAs(kDouble), plat::Culture::DoubleText);
 }
+
+void GameGPS::Keep(const StoreKey& key, size_t pos, uint64_t as, uint64_t bits) {
+  if (pos == DataState::npos) return;
+  key.pos_ = pos;
+  key.stamp_ = data.items[pos].Value.stamp();
+  key.as_ = as;
+  key.bits_ = bits;
+}
+
+void GameGPS::SetNew(const StoreKey& key, int32_t val) {
+  const uint64_t as = WrittenAs(kInt);
+  Keep(key, SetNumber(key.name_, val, as, FormatInt), as, BitsOf(val));
+}
+void GameGPS::SetNew(const StoreKey& key, float val) {
+  const uint64_t as = WrittenAs(kFloat);
+  Keep(key, SetNumber(key.name_, val, as, plat::Culture::FloatText), as, BitsOf(val));
+}
+void GameGPS::SetNew(const StoreKey& key, double val) {
+  const uint64_t as = WrittenAs(kDouble);
+  Keep(key, SetNumber(key.name_, val, as, plat::Culture::DoubleText), as, BitsOf(val));
+}
+
+void GameGPS::SetNew(const StoreKey& key, bool val) {
+  SetBool(key.name_, val);
+  Keep(key, Written(key.name_), WrittenAs(kBool), val);
+}
+
 void GameGPS::SetBool(const std::string& name, bool val) {
-  if (!name.empty()) ReplaceItem(name, val ? "1" : "0");
+  if (!name.empty()) WriteText(name, val ? "1" : "0");
 }
 void GameGPS::SetString(const std::string& name, const std::string& val) {
   if (!name.empty()) ReplaceItem(name, val);

@@ -11,12 +11,15 @@
 //                                  ToByteArray, ToSource), achievements,
 //                                  leaderboard, the platform screens, and the
 //                                  definition of `achievements`
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/os.h"
 #include "save/save_data.h"
+#include "save/store_key.h"
 
 namespace plat {
 struct Achievement;  // the player's achievement record, platform/game_services.h
@@ -43,6 +46,31 @@ class GameGPS {
 
   static bool HasKey(const std::string& name);
   static void DeleteKey(const std::string& name);
+
+  // The same through a kept key; an unchanged number is only compared.
+  static void SetInt(const StoreKey& key, int32_t val) {
+    if (!Holds(key, kInt, std::bit_cast<uint32_t>(val))) SetNew(key, val);
+  }
+  static void SetFloat(const StoreKey& key, float val) {
+    if (!Holds(key, kFloat, std::bit_cast<uint32_t>(val))) SetNew(key, val);
+  }
+  static void SetDouble(const StoreKey& key, double val) {
+    if (!Holds(key, kDouble, std::bit_cast<uint64_t>(val))) SetNew(key, val);
+  }
+  static void SetBool(const StoreKey& key, bool val) {
+    if (!Holds(key, kBool, val)) SetNew(key, val);
+  }
+  static void SetString(const StoreKey& key, const std::string& val) { SetString(key.name_, val); }
+  static int32_t GetInt(const StoreKey& key, int32_t defaultValue = 0) { return GetInt(key.name_, defaultValue); }
+  static float GetFloat(const StoreKey& key, float defaultValue = 0.f) { return GetFloat(key.name_, defaultValue); }
+  static double GetDouble(const StoreKey& key, double defaultValue = 0.0) {
+    return GetDouble(key.name_, defaultValue);
+  }
+  static bool GetBool(const StoreKey& key, bool defaultValue = false) { return GetBool(key.name_, defaultValue); }
+  static std::string GetString(const StoreKey& key, const std::string& defaultValue = "") {
+    return GetString(key.name_, defaultValue);
+  }
+  static bool HasKey(const StoreKey& key) { return HasKey(key.name_); }
 
   // Persists the store to the preference "profile" and, when the cloud copy is
   // on and the player signed in, hands the same text to SaveToCloud. Returns
@@ -105,6 +133,25 @@ class GameGPS {
   // Writes a value text under `name`: in place when the key exists, else
   // appended, masked either way.
   static void ReplaceItem(const std::string& name, const std::string& item);
+
+  // What a number's text depends on besides the number: its type and the
+  // number culture.
+  enum : uint8_t { kInt = 1, kFloat = 2, kDouble = 3, kBool = 4 };
+  static uint64_t WrittenAs(uint8_t kind) {
+    return (static_cast<uint64_t>(plat::Os::CultureGeneration()) << 8) | kind;
+  }
+  // The entry of `key` holds the text of the number `bits` of type `kind`
+  // in the current culture, as the key last saw it.
+  static bool Holds(const StoreKey& key, uint8_t kind, uint64_t bits) {
+    return key.bits_ == bits && key.as_ == WrittenAs(kind) && key.pos_ < data.items.size() &&
+           data.items[key.pos_].Value.stamp() == key.stamp_;
+  }
+  // A write by name, then what `key` remembers of it.
+  static void Keep(const StoreKey& key, size_t pos, uint64_t as, uint64_t bits);
+  static void SetNew(const StoreKey& key, int32_t val);
+  static void SetNew(const StoreKey& key, float val);
+  static void SetNew(const StoreKey& key, double val);
+  static void SetNew(const StoreKey& key, bool val);
 
   static void Authenticated();
   static void SignInCallback(bool success);

@@ -118,7 +118,7 @@ void DataState::Erase(size_t pos) {
 DataState::Remembered& DataState::Remember(size_t pos, std::string_view plain) const {
   if (remembered_.size() < items.size()) remembered_.resize(items.size());
   Remembered& r = remembered_[pos];
-  r.masked = items[pos].Value;
+  r.stamp = items[pos].Value.stamp();
   r.text.assign(plain);
   r.wroteAs = r.wroteBits = 0;
   r.readAs = 0;

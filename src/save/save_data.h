@@ -1,6 +1,7 @@
 #pragma once
 // The records of the save store: one entry and the whole store.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,9 +10,69 @@
 
 #include "platform/same_text.h"
 
+// An entry's masked text with its stamp: a number that no other text object
+// ever had, never 0, and a fresh one whenever the text may have changed
+// (an assignment, an edit, a copy made, a move out of it). A stamp seen
+// before therefore proves the text is still the one it was then, which the
+// store's remembered values and the call sites' keys check in place of the
+// text itself. Reads see a plain string.
+class MaskedText {
+ public:
+  MaskedText() : stamp_(Fresh()) {}
+  MaskedText(std::string text) : text_(std::move(text)), stamp_(Fresh()) {}  // NOLINT: made from its string
+  MaskedText(const char* text) : MaskedText(std::string(text)) {}             // NOLINT
+  MaskedText(const MaskedText& o) : text_(o.text_), stamp_(Fresh()) {}
+  MaskedText(MaskedText&& o) noexcept : text_(std::move(o.text_)), stamp_(o.stamp_) { o.stamp_ = Fresh(); }
+  MaskedText& operator=(const MaskedText& o) {
+    if (this != &o) {
+      text_ = o.text_;
+      stamp_ = Fresh();
+    }
+    return *this;
+  }
+  MaskedText& operator=(MaskedText&& o) noexcept {
+    if (this != &o) {
+      text_ = std::move(o.text_);
+      stamp_ = o.stamp_;
+      o.stamp_ = Fresh();
+    }
+    return *this;
+  }
+  MaskedText& operator=(std::string text) {
+    text_ = std::move(text);
+    stamp_ = Fresh();
+    return *this;
+  }
+
+  const std::string& str() const { return text_; }
+  operator const std::string&() const { return text_; }  // NOLINT: reads as the string
+  operator std::string_view() const { return text_; }    // NOLINT
+  size_t size() const { return text_.size(); }
+  bool empty() const { return text_.empty(); }
+  uint64_t stamp() const { return stamp_; }
+  // The text to change in place, at once: the stamp is already a fresh one.
+  std::string& Edit() {
+    stamp_ = Fresh();
+    return text_;
+  }
+
+  friend bool operator==(const MaskedText& a, const MaskedText& b) { return a.text_ == b.text_; }
+  friend bool operator==(const MaskedText& a, const std::string& b) { return a.text_ == b; }
+  friend bool operator==(const MaskedText& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const MaskedText& a, const char* b) { return a.text_ == b; }
+
+ private:
+  static uint64_t Fresh() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+  }
+  std::string text_;
+  uint64_t stamp_;
+};
+
 struct SaveData {
   std::string Key;
-  std::string Value;  // ValueText; masked while in memory
+  MaskedText Value;  // ValueText; masked while in memory
 };
 
 struct DataState {
@@ -43,7 +104,7 @@ struct DataState {
   // holds only while the entry's masked text is the one it was made for.
   struct Remembered {
     // What a write of an unchanged number reads comes first, in one cache line.
-    std::string masked;    // the entry's Value when this was remembered
+    uint64_t stamp = 0;    // the stamp of the entry's Value when this was remembered
     uint64_t wroteAs = 0;  // what formatted the number set as `text` (0: none)
     uint64_t wroteBits = 0;
     uint8_t readAs = 0;  // what `text` was last parsed as (0: not parsed)
@@ -56,7 +117,7 @@ struct DataState {
   Remembered* Recall(size_t pos) const {
     if (pos >= items.size() || pos >= remembered_.size()) return nullptr;
     Remembered& r = remembered_[pos];
-    return plat::SameText(r.masked, items[pos].Value) ? &r : nullptr;
+    return r.stamp == items[pos].Value.stamp() ? &r : nullptr;
   }
   // A new record of entry `pos` (as it is now) holding `plain`.
   Remembered& Remember(size_t pos, std::string_view plain) const;

@@ -80,10 +80,10 @@ constexpr SummonAchievement kSummonAchievements[] = {{1, 3}, {3, 15}, {16, 16}};
 // Store keys, built once and kept in one place: the caption pass writes
 // every one of them every frame, always from the same strings.
 struct StoneKeys {
-  std::string strlvl, lvlart, costupgradeart;
+  StoreKey strlvl, lvlart, costupgradeart;
 };
 struct PanelKeys {
-  std::string sumart = "sumart", relics = "relics", needrelics = "needrelics";
+  StoreKey sumart{"sumart"}, relics{"relics"}, needrelics{"needrelics"};
   std::array<StoneKeys, Artifacts::kStones> stones;
 };
 const PanelKeys& Keys() {
@@ -91,7 +91,8 @@ const PanelKeys& Keys() {
     PanelKeys k;
     for (int i = 0; i < Artifacts::kStones; ++i) {
       std::string n = std::to_string(i);
-      k.stones[static_cast<size_t>(i)] = {"strlvl" + n, "lvlart" + n, "costupgradeart" + n};
+      k.stones[static_cast<size_t>(i)] = {StoreKey("strlvl" + n), StoreKey("lvlart" + n),
+                                           StoreKey("costupgradeart" + n)};
     }
     return k;
   }();
@@ -190,8 +191,8 @@ void Artifacts::Start() {
 // player for every purchase: it becomes the price of what is bought next.
 void Artifacts::RepairPrices() {
   std::string repaired;
-  auto note = [&repaired](const std::string& key, int32_t was, int32_t now) {
-    repaired += (repaired.empty() ? "" : ", ") + key + " " + std::to_string(was) + " -> " + std::to_string(now);
+  auto note = [&repaired](const StoreKey& key, int32_t was, int32_t now) {
+    repaired += (repaired.empty() ? "" : ", ") + key.name() + " " + std::to_string(was) + " -> " + std::to_string(now);
   };
   if (needrelics < 0) {
     const int32_t now = sumart >= 1 && sumart <= kStones ? SummonPrice(sumart - 1) : kFirstSummonPrice;

@@ -189,6 +189,16 @@ TEST_F(StoreTest, ValuesAreMaskedInMemory) {
   B64X::Encode(b, other);
   EXPECT_EQ(b, "plain value");
   EXPECT_EQ(B64X::Key()[7] >> 4, 4);
+
+  // The rewrite in place masks as a new text does, at every length and
+  // whatever the buffer held before (the key repeats every 16 bytes).
+  std::string text, out = "an earlier, longer masked text that the rewrite replaces";
+  for (int n = 0; n <= 70; ++n) {
+    B64X::EncodeInto(out, text);
+    EXPECT_EQ(out, B64X::Encode(text)) << n;
+    EXPECT_EQ(B64X::Decode(out), text) << n;
+    text += static_cast<char>(n % 2 ? 0xC3 + n % 7 : '0' + n % 10);
+  }
 }
 
 }  // namespace

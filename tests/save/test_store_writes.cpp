@@ -86,3 +86,97 @@ TEST_F(StoreTest, ALoadedStoreReadsItsValuesAndWritesOverThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store as a save would see it: every entry's key and masked bytes.
+std::vector<std::pair<std::string, std::string>> MaskedEntries() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& e : GameGPS::data.items) out.emplace_back(e.Key, e.Value.str());
+  return out;
+}
+
+// One write per type, by the key's index in kNames.
+struct Writer {
+  std::function<void(size_t, int32_t)> i;
+  std::function<void(size_t, float)> f;
+  std::function<void(size_t, double)> d;
+  std::function<void(size_t, bool)> b;
+};
+
+// "a" twice: two call sites of one key; "" is no key at all.
+const std::vector<std::string> kNames = {"a", "b", "c", "flag", "", "a"};
+
+}  // namespace
+
+// The same writes by name and through kept keys, with the store changed in
+// between in every other way it can change: after every step both leave
+// the same entries, in the same order, with the same masked bytes.
+TEST_F(StoreTest, AKeptKeyWritesWhatItsNameWrites) {
+  DataState copy;  // taken and put back by the steps
+  const auto replaceFirst = [] { GameGPS::data.items[0].Value = B64X::Encode("9"); };
+  const std::vector<std::pair<const char*, std::function<void(const Writer&)>>> steps = {
+      {"first writes", [](const Writer& w) { w.d(1, 2.5); w.i(0, 7); w.f(2, 0.25f); w.b(3, true); }},
+      {"the same again", [](const Writer& w) { w.d(1, 2.5); w.i(0, 7); w.f(2, 0.25f); w.b(3, true); }},
+      {"changed and back", [](const Writer& w) {
+         w.i(0, 8); w.d(1, -0.0); w.f(2, 1e30f); w.b(3, false);
+         w.i(0, 7); w.d(1, 2.5); w.f(2, 0.25f); w.b(3, true);
+       }},
+      {"two call sites of one key", [](const Writer& w) { w.i(5, 9); w.i(0, 7); w.i(5, 7); w.i(0, 7); }},
+      {"a text over each", [](const Writer& w) {
+         for (const char* k : {"a", "b", "c", "flag"}) GameGPS::SetString(k, "x");
+         w.d(1, 2.5); w.i(0, 7); w.f(2, 0.25f); w.b(3, true);
+       }},
+      {"a masked text replaced directly", [&](const Writer& w) { replaceFirst(); w.d(1, 2.5); w.i(0, 7); }},
+      {"copied, then changed", [&](const Writer& w) { copy = GameGPS::data; w.d(1, 3.5); w.i(0, 1); }},
+      {"the copy put back", [&](const Writer& w) { GameGPS::ReplaceData(copy); w.d(1, 3.5); w.i(0, 7); }},
+      {"moved out and back", [](const Writer& w) {
+         DataState moved = std::move(GameGPS::data);
+         GameGPS::ReplaceData(std::move(moved));
+         w.d(1, 2.5); w.i(0, 7); w.f(2, 0.25f);
+       }},
+      {"the list grown by other keys", [](const Writer& w) {
+         for (int k = 0; k < 40; ++k) GameGPS::SetInt("more" + std::to_string(k), k);
+         w.d(1, 2.5); w.i(0, 7); w.f(2, 0.5f);
+       }},
+      {"a key deleted and written again", [](const Writer& w) { GameGPS::DeleteKey("a"); w.i(0, 7); w.i(5, 7); }},
+      {"an earlier key deleted", [](const Writer& w) {
+         GameGPS::DeleteKey("b");
+         w.f(2, 0.5f); w.b(3, true); w.d(1, 2.5);
+       }},
+      {"the culture changed", [](const Writer& w) {
+         plat::Os::SetCultureOverride("ru-RU");
+         w.f(2, 0.5f); w.d(1, 2.5); w.i(0, -7000);
+         plat::Os::SetCultureOverride("en-US");
+         w.f(2, 0.5f); w.d(1, 2.5);
+       }},
+      {"no name", [](const Writer& w) { w.i(4, 1); w.f(4, 1); w.d(4, 1); w.b(4, true); }},
+      {"the store emptied", [](const Writer& w) {
+         GameGPS::ReplaceData(DataState{});
+         w.b(3, true); w.i(0, 7); w.d(1, 2.5);
+       }},
+  };
+  const auto play = [&](const Writer& w) {
+    plat::Os::SetCultureOverride("en-US");
+    GameGPS::ReplaceData(DataState{});
+    std::vector<std::vector<std::pair<std::string, std::string>>> seen;
+    for (const auto& [what, step] : steps) {
+      step(w);
+      seen.push_back(MaskedEntries());
+    }
+    return seen;
+  };
+  const auto byName = play({[](size_t k, int32_t v) { GameGPS::SetInt(kNames[k], v); },
+                            [](size_t k, float v) { GameGPS::SetFloat(kNames[k], v); },
+                            [](size_t k, double v) { GameGPS::SetDouble(kNames[k], v); },
+                            [](size_t k, bool v) { GameGPS::SetBool(kNames[k], v); }});
+  std::vector<StoreKey> keys;
+  for (const std::string& n : kNames) keys.emplace_back(n);
+  const auto byKey = play({[&](size_t k, int32_t v) { GameGPS::SetInt(keys[k], v); },
+                           [&](size_t k, float v) { GameGPS::SetFloat(keys[k], v); },
+                           [&](size_t k, double v) { GameGPS::SetDouble(keys[k], v); },
+                           [&](size_t k, bool v) { GameGPS::SetBool(keys[k], v); }});
+  ASSERT_EQ(byKey.size(), steps.size());
+  for (size_t s = 0; s < steps.size(); ++s) EXPECT_EQ(byKey[s], byName[s]) << "after: " << steps[s].first;
+  EXPECT_EQ(GameGPS::GetDouble(keys[1]), 2.5);
+}
