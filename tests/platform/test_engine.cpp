@@ -312,6 +312,48 @@ TEST_F(EngineTest, PendingTriggerDoesNotRestartTheClipAndClipEventsFire) {
   EXPECT_FLOAT_EQ(anim->stateTime(), 0.5f);
 }
 
+TEST_F(EngineTest, TransitionsFollowNamesWhateverOrderStatesParametersAndTransitionsCameIn) {
+  Animator* anim = nullptr;
+  e.RegisterScene("s", [&](Scene& s) {
+    anim = s.Create("unit")->AddComponent<Animator>();
+    anim->SetDefault("walk");  // before any state exists
+    anim->AddState({"idle", 1.f, true, {}, ""});
+    anim->SetTrigger("hit");  // before the transition that takes it
+    anim->AddTransition({"*", "hurt", "hit", "", true, false});
+    anim->AddTransition({"hurt", "idle", "", "calm", true, false});
+    anim->AddState({"walk", 1.f, true, {}, ""});
+  });
+  e.LoadScene("s");
+  ASSERT_NE(anim->current(), nullptr);
+  EXPECT_EQ(anim->current()->name, "walk");
+  // The target of the pending trigger does not exist yet: the trigger is taken
+  // and the machine stops on a state that is not there, until one is played.
+  e.Frame(kStep);
+  EXPECT_EQ(anim->currentState(), "hurt");
+  EXPECT_EQ(anim->current(), nullptr);
+  EXPECT_FALSE(anim->TriggerPending("hit"));
+  anim->AddState({"hurt", 0.5f, false, {}, ""});
+  EXPECT_EQ(anim->current()->name, "hurt");
+  // Any-state transitions do not enter the state they lead to again.
+  anim->SetTrigger("hit");
+  e.Frame(kStep);
+  EXPECT_EQ(anim->currentState(), "hurt");
+  EXPECT_TRUE(anim->TriggerPending("hit"));
+  // A bool first set after the transitions, and a trigger and a bool of the same name.
+  anim->SetBool("hit", true);
+  anim->SetBool("calm", true);
+  e.Frame(kStep);
+  EXPECT_EQ(anim->currentState(), "idle");
+  EXPECT_TRUE(anim->GetBool("hit"));
+  e.Frame(kStep);
+  EXPECT_EQ(anim->currentState(), "hurt");  // the pending trigger, now that idle is left
+  anim->Play("nowhere");
+  e.Frame(kStep);
+  EXPECT_EQ(anim->current(), nullptr);
+  anim->Play("walk");
+  EXPECT_EQ(anim->current()->name, "walk");
+}
+
 // --------------------------------------------------------------- widgets
 
 TEST_F(EngineTest, WidgetsClampAndRaiseEventsWithTheNewState) {
