@@ -23,15 +23,33 @@ plat::Vec2 PreferredSize(const std::string& s, int fontSize) {
   return {static_cast<float>(glyphs) * size * 0.6f, size * 1.25f};
 }
 
+// In a busy fight every text is shown and a request comes every frame or
+// more: a pool found full stays full until something's activity changes.
 HitsComponent* FirstFree() {
-  for (HitsComponent* h : Hits::sample)
+  static struct {
+    uint64_t changes = 0;
+    const HitsComponent* const* data = nullptr;
+    size_t size = 0;
+    bool valid = false;
+  } full;
+  const auto& pool = Hits::sample;
+  if (full.valid && full.changes == plat::Activity::Changes() && full.data == pool.data() && full.size == pool.size())
+    return nullptr;
+  for (HitsComponent* h : pool)
     if (h && !h->isActiveAndEnabled()) return h;
+  full = {plat::Activity::Changes(), pool.data(), pool.size(), true};
   return nullptr;
 }
 
-void Show(plat::Vec3 position, std::string content, plat::Color color, int fontSize, float lifeTime) {
+// The text a request at `position` would take, or nullptr: it is dropped.
+// Asked before the request's text is made, which is then often not needed.
+HitsComponent* Free(plat::Vec3 position) {
   HitsComponent* h = FirstFree();
-  if (!h || Hits::IsBehind(position)) return;
+  return h && !Hits::IsBehind(position) ? h : nullptr;
+}
+
+void Show(HitsComponent* h, plat::Vec3 position, std::string content, plat::Color color, int fontSize,
+          float lifeTime) {
   plat::Text* t = h->getText();
   if (t) {
     t->fontSize = fontSize;
@@ -83,24 +101,25 @@ void HitsComponent::LateUpdate() {
   }
 }
 
-void Hits::AddSmth(plat::Vec3 position, const std::string& text, plat::Color color, int fontSize, float lifeTime) {
-  Show(position, text, color, fontSize, lifeTime);
+void Hits::AddSmth(plat::Vec3 position, std::string_view text, plat::Color color, int fontSize, float lifeTime) {
+  if (HitsComponent* h = Free(position)) Show(h, position, std::string(text), color, fontSize, lifeTime);
 }
 
 void Hits::AddHit(plat::Vec3 position, const std::string& damage, plat::Color color, int fontSize, float lifeTime) {
-  Show(position, "-" + damage, color, fontSize, lifeTime);
+  if (HitsComponent* h = Free(position)) Show(h, position, "-" + damage, color, fontSize, lifeTime);
 }
 
 void Hits::AddGold(plat::Vec3 position, const std::string& gold, plat::Color color, int fontSize, float lifeTime) {
   // Captions exist in Russian and English only; the other languages show the
   // English form rather than an empty text.
   const char* suffix = lang::Current() == lang::kRu ? " золота" : " gold";
-  Show(position, "+ " + gold + suffix, color, fontSize, lifeTime);
+  if (HitsComponent* h = Free(position)) Show(h, position, "+ " + gold + suffix, color, fontSize, lifeTime);
 }
 
 void Hits::AddString(plat::Vec3 position, const std::string& text, plat::Color color, int fontSize,
                      float lifeTime) {
-  Show(position, "<color=green>Получено:</color> " + text, color, fontSize, lifeTime);
+  if (HitsComponent* h = Free(position))
+    Show(h, position, "<color=green>Получено:</color> " + text, color, fontSize, lifeTime);
 }
 
 bool Hits::IsBehind(plat::Vec3 position) {

@@ -4,6 +4,7 @@
 // texts built once per scene and reused; a request with no free text is
 // dropped.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -41,8 +42,7 @@ class Hits {
   static const std::vector<HitsComponent*>& Sample() { return sample; }
   static void SetHitsComponent(std::vector<HitsComponent*> arr) { sample = std::move(arr); }
 
-  static void AddSmth(plat::Vec3 position, const std::string& text, plat::Color color, int fontSize,
-                      float lifeTime);
+  static void AddSmth(plat::Vec3 position, std::string_view text, plat::Color color, int fontSize, float lifeTime);
   static void AddHit(plat::Vec3 position, const std::string& damage, plat::Color color, int fontSize,
                      float lifeTime);
   static void AddGold(plat::Vec3 position, const std::string& gold, plat::Color color, int fontSize,

@@ -1,5 +1,6 @@
 #include "battle/mob_controller.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -70,7 +71,11 @@ double PartyPowerSum() {
   };
   static Summed last;
   const SlotArray<double>& now = MobController::curpower;
-  if (!last.ready || std::memcmp(now.data(), last.of.data(), sizeof now) != 0) {
+  // The same bits as last time, compared without a library call.
+  uint64_t differ = 0;
+  for (size_t i = 0; i < now.size(); ++i)
+    differ |= std::bit_cast<uint64_t>(now[i]) ^ std::bit_cast<uint64_t>(last.of[i]);
+  if (!last.ready || differ != 0) {
     double sum = 0;
     for (double p : now) sum += p;
     last.of = now;
@@ -375,7 +380,7 @@ void MobController::PlusDpsNecr() {
 
 void MobController::NoManaNote() {
   if (const std::string_view* t = lang::Pick(battletext::kNotEnoughMana))
-    Hits::AddSmth(PositionOf(WhatAddHit), std::string(*t), _color, fontSize, duration);
+    Hits::AddSmth(PositionOf(WhatAddHit), *t, _color, fontSize, duration);
 }
 
 void MobController::PaidCast(plat::Image* icon) {

@@ -36,7 +36,7 @@ plat::Vec3 PositionOf(const plat::GameObject* o) { return o ? o->position() : pl
 
 void ShowNote(const lang::Texts& texts, const plat::GameObject* at, plat::Color color, int fontSize, float life) {
   const std::string_view* t = lang::Pick(texts);
-  if (t && !t->empty()) Hits::AddSmth(PositionOf(at), std::string(*t), color, fontSize, life);
+  if (t && !t->empty()) Hits::AddSmth(PositionOf(at), *t, color, fontSize, life);
 }
 
 void SetActive(plat::GameObject* o, bool on) {

@@ -8,6 +8,8 @@
 // the width over the height of the area it draws into: in the window that is
 // the letterboxed portrait canvas, whatever the window's shape, so the world
 // keeps the layout's proportions.
+#include <algorithm>
+
 #include "platform/engine.h"
 
 namespace plat {
@@ -26,11 +28,25 @@ class Camera : public Component {
   void OnDestroy() override {
     if (main == this) main = nullptr;
   }
-  // World point -> canvas point (y down).
-  Vec2 WorldToScreenPoint(Vec3 world) const;
+  // World point -> canvas point (y down). Inline: every floating text asks
+  // every frame.
+  Vec2 WorldToScreenPoint(Vec3 world) const {
+    const Vec3 c = gameObject() ? gameObject()->position() : Vec3{};
+    const float ppu = PixelsPerUnit();
+    return {kCanvasWidth / 2 + (world.x - c.x) * ppu, kCanvasHeight / 2 - (world.y - c.y) * ppu};
+  }
   Vec3 ScreenToWorldPoint(Vec2 canvas) const;
   // World units (on the world plane) -> canvas pixels.
-  float PixelsPerUnit() const;
+  float PixelsPerUnit() const {
+    if (!orthographic) return PerspectivePixelsPerUnit();
+    return kCanvasHeight / (2.f * std::max(kMinHalfHeight, orthographicSize));
+  }
+
+ private:
+  // A camera standing on the plane still sees something.
+  static constexpr float kMinDistance = 0.01f;
+  static constexpr float kMinHalfHeight = 1e-4f;
+  float PerspectivePixelsPerUnit() const;
 };
 
 }  // namespace plat

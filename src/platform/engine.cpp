@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 
 #include "platform/ads.h"
@@ -68,6 +69,7 @@ Engine& Engine::Get() {
 }
 
 void Engine::Reset() {
+  Activity::Changed();
   active_.reset();
   persistent_.clear();
   for (auto& r : routines_)
@@ -79,6 +81,7 @@ void Engine::Reset() {
   for (auto& l : runLists_) l.items.clear();
   pendingStarts_.clear();
   destroyQueue_.clear();
+  nextDestroy_ = std::numeric_limits<double>::infinity();
   Camera::main = nullptr;
   templates_.clear();
   pendingLoad_.reset();

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +61,22 @@ enum Phase : uint8_t { kPhaseUpdate = 1, kPhaseLateUpdate = 2, kPhaseAnimation =
 #define BOSS_COMPONENT(T)                                   \
  public:                                                    \
   const char* TypeName() const override { return #T; }
+
+// A count of every change that can alter whether a component is active and
+// enabled: an object's activity in the hierarchy, a component's enabled
+// state, a component added, objects destroyed, the engine reset. Something
+// derived from those (a pool's "no member is free") holds while it stands.
+class Activity {
+ public:
+  static uint64_t Changes() { return changes_; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend class Engine;
+  static void Changed() { ++changes_; }
+  inline static uint64_t changes_ = 0;
+};
 
 class Component {
  public:
@@ -302,6 +319,16 @@ class GameObject {
   bool live_ = false;  // Awake has run / will run at once for new components
   std::shared_ptr<int> life_;
 };
+
+// Inline: pools ask it of every member to find a free one.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+// Inline: floating texts and effects ask every frame.
+inline Vec3 GameObject::position() const {
+  Vec3 p = localPosition;
+  for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->localPosition;
+  return p;
+}
 
 // A reference that knows when its object is gone.
 template <typename T>
@@ -574,6 +601,7 @@ class Engine {
     double at;                // < 0: at the end of this frame
   };
   std::vector<PendingDestroy> destroyQueue_;
+  double nextDestroy_ = std::numeric_limits<double>::infinity();  // the earliest `at` queued (-1: this frame)
   std::map<std::string, Template> templates_;
   std::shared_ptr<AsyncOperation> pendingLoad_;
   struct InputEvent {

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 
 #include "platform/log.h"
@@ -18,6 +19,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  Activity::Changed();
   if (registered_) Engine::Get().Refresh(this);
   if (object_ && object_->live_ && object_->activeInHierarchy()) {
     if (on)
@@ -26,8 +28,6 @@ void Component::SetEnabled(bool on) {
       OnDisable();
   }
 }
-
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 std::string Component::str() const {
   return (object_ ? object_->name.str() : std::string("null")) + " (" + TypeName() + ")";
@@ -93,6 +93,7 @@ void GameObject::RefreshHierarchy() {
   bool now = active_ && (!parent_ || parent_->inHierarchy_);
   if (now == inHierarchy_) return;
   inHierarchy_ = now;
+  Activity::Changed();
   for (auto& c : components_)
     if (c->registered_) Engine::Get().Refresh(c.get());
   for (auto& ch : children_) ch->RefreshHierarchy();
@@ -116,12 +117,6 @@ void GameObject::NotifyActiveChanged(bool wasActive) {
     }
     for (auto& ch : o->children_) stack.push_back(ch.get());
   }
-}
-
-Vec3 GameObject::position() const {
-  Vec3 p = localPosition;
-  for (const GameObject* o = parent_; o; o = o->parent_) p = p + o->localPosition;
-  return p;
 }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -194,6 +189,7 @@ std::string GameObject::str() const { return name + " (GameObject)"; }
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->object_ = this;
+  Activity::Changed();
   components_.push_back(std::move(c));
   if (live_) {
     Engine& e = Engine::Get();
@@ -372,7 +368,9 @@ void Engine::Destroy(GameObject* obj, float delay) {
       return;
     }
   }
-  destroyQueue_.push_back({obj, obj->LifeToken(), delay <= 0 ? -1.0 : Time::timeAsDouble + delay});
+  const double at = delay <= 0 ? -1.0 : Time::timeAsDouble + delay;
+  destroyQueue_.push_back({obj, obj->LifeToken(), at});
+  nextDestroy_ = std::min(nextDestroy_, at);
 }
 
 void Engine::MarkDestroyed(GameObject* o) {
@@ -388,6 +386,7 @@ void Engine::CollectDestroy(GameObject* obj, std::vector<GameObject*>& out) {
 }
 
 void Engine::DestroyNow(GameObject* obj) {
+  Activity::Changed();
   std::vector<GameObject*> all;
   CollectDestroy(obj, all);
   for (GameObject* o : all) {
@@ -418,11 +417,16 @@ void Engine::DestroyNow(GameObject* obj) {
 
 void Engine::RunDestroys() {
   // An entry's object may be gone already: destroyed twice, inside another
-  // destroyed object, or with the scene it belonged to.
+  // destroyed object, or with the scene it belonged to (such an entry waits
+  // for the next one due). Most frames only wait for later ones.
+  if (Time::timeAsDouble < nextDestroy_) return;
   std::vector<PendingDestroy> due, keep;
+  nextDestroy_ = std::numeric_limits<double>::infinity();
   for (auto& d : destroyQueue_) {
     if (d.life.expired()) continue;
-    (d.at < 0 || Time::timeAsDouble >= d.at ? due : keep).push_back(std::move(d));
+    const bool now = d.at < 0 || Time::timeAsDouble >= d.at;
+    if (!now) nextDestroy_ = std::min(nextDestroy_, d.at);
+    (now ? due : keep).push_back(std::move(d));
   }
   destroyQueue_ = std::move(keep);
   for (auto& d : due)

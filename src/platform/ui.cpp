@@ -34,16 +34,7 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   SetIsOn(!on_);
 }
 
-float Slider::Clamp(float v) const {
-  float lo = min_ < max_ ? min_ : max_, hi = min_ < max_ ? max_ : min_;
-  if (wholeNumbers) v = std::round(v);
-  return v < lo ? lo : (v > hi ? hi : v);
-}
-
-void Slider::SetValue(float v) {
-  float next = Clamp(v);
-  if (next == value_) return;
-  value_ = next;
+void Slider::Notify() {
   auto listeners = onValueChanged;
   for (auto& fn : listeners) fn(value_);
 }

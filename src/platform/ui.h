@@ -2,6 +2,7 @@
 // UI widgets. They hold state only; the renderer draws them and the engine's
 // input phase sends them pointer events. Draw order is scene order, children
 // after their parent; the topmost widget under the pointer gets the events.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,8 +120,13 @@ class Slider : public Component {
     SetValue(value_);
   }
   // Clamps (and rounds, for whole numbers); raises onValueChanged when the
-  // value changed.
-  void SetValue(float v);
+  // value changed. Inline: the bars set theirs every frame.
+  void SetValue(float v) {
+    const float next = Clamp(v);
+    if (next == value_) return;
+    value_ = next;
+    if (!onValueChanged.empty()) Notify();
+  }
   void SetValueWithoutNotify(float v) { value_ = Clamp(v); }
   float normalized() const { return max_ == min_ ? 0.f : (value_ - min_) / (max_ - min_); }
   bool wholeNumbers = false;
@@ -136,7 +142,12 @@ class Slider : public Component {
   void Update() override;
 
  private:
-  float Clamp(float v) const;
+  float Clamp(float v) const {
+    const float lo = min_ < max_ ? min_ : max_, hi = min_ < max_ ? max_ : min_;
+    if (wholeNumbers) v = std::round(v);
+    return v < lo ? lo : (v > hi ? hi : v);
+  }
+  void Notify();
   void SetFromCanvasX(float x);
   float min_ = 0, max_ = 1, value_ = 0;
   bool dragging_ = false;

@@ -2,6 +2,7 @@
 
 #include "battle/mob_controller.h"
 #include "items/inventory_shop.h"
+#include "platform/same_text.h"
 #include "platform/ui.h"
 #include "text/language.h"
 #include "text/strscript.h"
@@ -67,8 +68,8 @@ void PersInfo::Update() {
   // The pictures are copied only when they differ: the same picture every
   // frame would cost a string copy each.
   for (const Slot& s : Slots()) {
-    if (*s.sprite != *s.source) *s.sprite = *s.source;
-    if (s.image && s.image->sprite != *s.source) s.image->sprite = *s.source;
+    if (!plat::SameText(*s.sprite, *s.source)) *s.sprite = *s.source;
+    if (s.image && !plat::SameText(s.image->sprite, *s.source)) s.image->sprite = *s.source;
   }
   const double power = MobController::powermob[0];
   const double interval = MobController::coolDown[0];

@@ -177,7 +177,7 @@ void Skills::RandSkill() {
   if (a >= 1 && a <= curchance) {
     numskill = plat::Random::Int(0, kSlots - 1);
     if (const std::string_view* t = Caption(skilltext::kFreeSpell[At(numskill)]); t && !t->empty())
-      Hits::AddSmth(WhatAddHit ? WhatAddHit->position() : plat::Vec3{}, std::string(*t), _color, fontSize, duration);
+      Hits::AddSmth(WhatAddHit ? WhatAddHit->position() : plat::Vec3{}, *t, _color, fontSize, duration);
     CastFree(numskill);
   }
   WriteKeys();

@@ -39,6 +39,26 @@ TEST_F(HitsTest, ThePoolHoldsThirtyTextsAndDropsTheThirtyFirst) {
   EXPECT_EQ(Text(7)->getText()->text(), "reused");
 }
 
+TEST_F(HitsTest, AFullPoolTakesATextFreedAnyWayAtTheNextRequest) {
+  for (int i = 0; i < 30; ++i) Show("t" + std::to_string(i));
+  Show("dropped");
+  Show("dropped");  // asked again with nothing changed
+  EXPECT_EQ(CountShown("dropped"), 0);
+  // Freed from outside the pool within the same frame: hidden, or disabled.
+  Text(3)->gameObject()->SetActive(false);
+  Show("hidden one reused");
+  EXPECT_EQ(Text(3)->getText()->text(), "hidden one reused");
+  Show("dropped");
+  Text(5)->SetEnabled(false);
+  Show("disabled one reused");
+  EXPECT_EQ(Text(5)->getText()->text(), "disabled one reused");
+  Show("again");  // a disabled text stays free
+  EXPECT_EQ(Text(5)->getText()->text(), "again");
+  Text(5)->SetEnabled(true);
+  Show("dropped");
+  EXPECT_EQ(CountShown("dropped"), 0);
+}
+
 TEST_F(HitsTest, TheLowestFreeTextIsTakenFirst) {
   Show("a");
   Show("b", 0.2f);

@@ -142,6 +142,35 @@ TEST_F(EngineTest, DelayedDestroyWaitsForItsTime) {
   EXPECT_FALSE(ref);
 }
 
+TEST_F(EngineTest, DelayedDestroysOutOfOrderEachGoAtTheirOwnTime) {
+  std::vector<GameObject*> objs;
+  e.RegisterScene("s", [&](Scene& s) {
+    for (int i = 0; i < 4; ++i) objs.push_back(s.Create("fx" + std::to_string(i)));
+  });
+  e.LoadScene("s");
+  std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
+  e.Frame(kStep);
+  e.Destroy(objs[0], 0.5f);
+  e.Destroy(objs[1], 0.2f);
+  e.Destroy(objs[2], 0.8f);
+  const auto alive = [&] {
+    std::string s;
+    for (const auto& r : refs) s += r ? '1' : '0';
+    return s;
+  };
+  e.RunSeconds(0.15f, kStep);
+  EXPECT_EQ(alive(), "1111");
+  e.Destroy(objs[3], 0.2f);  // queued later, due before two queued earlier
+  e.RunSeconds(0.1f, kStep);
+  EXPECT_EQ(alive(), "1011");
+  e.RunSeconds(0.15f, kStep);
+  EXPECT_EQ(alive(), "1010");
+  e.RunSeconds(0.2f, kStep);
+  EXPECT_EQ(alive(), "0010");
+  e.RunSeconds(0.3f, kStep);
+  EXPECT_EQ(alive(), "0000");
+}
+
 TEST_F(EngineTest, PersistentObjectSurvivesSceneLoadAndAsyncLoadWaitsForActivation) {
   e.RegisterScene("one", [](Scene& s) { s.Create("keeper")->AddComponent<Probe>("keeper"); s.Create("gone"); });
   e.RegisterScene("two", [](Scene& s) { s.Create("fresh"); });
