@@ -12,6 +12,19 @@
 
 namespace plat {
 
+namespace {
+
+// Moves `obj` out of the list that owns it; empty when the list does not.
+std::unique_ptr<GameObject> TakeOut(std::vector<std::unique_ptr<GameObject>>& owners, const GameObject* obj) {
+  auto it = std::find_if(owners.begin(), owners.end(), [obj](const auto& p) { return p.get() == obj; });
+  if (it == owners.end()) return nullptr;
+  std::unique_ptr<GameObject> taken = std::move(*it);
+  owners.erase(it);
+  return taken;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- Component
 
 Component::~Component() = default;
@@ -224,19 +237,10 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
 void GameObject::SetParent(GameObject* newParent) {
   if (newParent == parent_ || newParent == this) return;
   std::unique_ptr<GameObject> self;
-  auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
-    for (auto it = v.begin(); it != v.end(); ++it)
-      if (it->get() == this) {
-        self = std::move(*it);
-        v.erase(it);
-        return true;
-      }
-    return false;
-  };
   if (parent_)
-    take(parent_->children_);
+    self = TakeOut(parent_->children_, this);
   else if (scene_)
-    take(scene_->roots_);
+    self = TakeOut(scene_->roots_, this);
   if (!self) return;
   Vec3 world = position();
   parent_ = newParent;
@@ -395,19 +399,11 @@ void Engine::DestroyNow(GameObject* obj) {
       if (c->awoken_) c->OnDestroy();
   }
   std::unique_ptr<GameObject> holder;
-  auto take = [&](std::vector<std::unique_ptr<GameObject>>& v) {
-    for (auto it = v.begin(); it != v.end(); ++it)
-      if (it->get() == obj) {
-        holder = std::move(*it);
-        v.erase(it);
-        return;
-      }
-  };
   if (obj->parent_)
-    take(obj->parent_->children_);
+    holder = TakeOut(obj->parent_->children_, obj);
   else {
-    if (active_) take(active_->roots_);
-    if (!holder) take(persistent_);
+    if (active_) holder = TakeOut(active_->roots_, obj);
+    if (!holder) holder = TakeOut(persistent_, obj);
   }
   if (obj == pressed_) pressed_ = nullptr;
   if (obj == hovered_) hovered_ = nullptr;
