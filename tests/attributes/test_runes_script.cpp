@@ -532,18 +532,7 @@ TEST_F(RunesTest, StoredExtremesNeitherOverflowNorPayThePlayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine.Reset();
-    bonustest::ResetPanelStatics();
-    GameGPS::ReplaceData(DataState{});
-    for (const auto& [key, value] : c.store) GameGPS::SetInt(key, value);
-    plat::LogCapture log;
-    Launch();
-    int lines = 0;
-    for (const std::string& l : log.Lines()) lines += l.find("below 1 point") != std::string::npos;
-    EXPECT_EQ(lines, c.repair.empty() ? 0 : 1);
-    if (!c.repair.empty()) {
-      EXPECT_TRUE(log.Contains(c.repair));
-    }
+    LaunchOnStore(c.store, "below 1 point", c.repair);
     Select(0);
     Frames(1);
     tree->OnSkill();  // the action itself, whatever the button says: it checks again

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "attributes/attributes_scene.h"
@@ -99,6 +100,24 @@ class BonusTest : public ::testing::Test {
     });
     engine.LoadScene("BonusTest");
     calls.clear();
+  }
+  // A launch on a fresh store holding `values`, as a damaged or edited save
+  // could: `repair` is the one line the load must log (the only line holding
+  // `marker`), or empty when it must log none.
+  void LaunchOnStore(const std::vector<std::pair<std::string, int32_t>>& values, const std::string& marker,
+                     const std::string& repair) {
+    engine.Reset();
+    ResetPanelStatics();
+    GameGPS::ReplaceData(DataState{});
+    for (const auto& [key, value] : values) GameGPS::SetInt(key, value);
+    plat::LogCapture log;
+    Launch();
+    int lines = 0;
+    for (const std::string& l : log.Lines()) lines += l.find(marker) != std::string::npos;
+    EXPECT_EQ(lines, repair.empty() ? 0 : 1);
+    if (!repair.empty()) {
+      EXPECT_TRUE(log.Contains(repair));
+    }
   }
   // A new launch from the preferences file, as the next start of the game:
   // statics back at their code defaults, the store read from disk.

@@ -461,18 +461,7 @@ TEST_F(ArtifactsTest, StoredExtremesNeitherOverflowNorPayThePlayer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    engine.Reset();
-    bonustest::ResetPanelStatics();
-    GameGPS::ReplaceData(DataState{});
-    for (const auto& [key, value] : c.store) GameGPS::SetInt(key, value);
-    plat::LogCapture log;
-    Launch();
-    int lines = 0;
-    for (const std::string& l : log.Lines()) lines += l.find("below 0") != std::string::npos;
-    EXPECT_EQ(lines, c.repair.empty() ? 0 : 1);
-    if (!c.repair.empty()) {
-      EXPECT_TRUE(log.Contains(c.repair));
-    }
+    LaunchOnStore(c.store, "below 0", c.repair);
     stones->ArtInfo(c.stone);
     Frames(1);
     // The actions themselves, whatever the buttons say: they check again.
