@@ -200,14 +200,14 @@ void Engine::Refresh(Component* c) {
   uint8_t want = runs ? c->phases_ : 0;
   if (want == c->listed_) return;
   static constexpr uint8_t kBits[kRunLists] = {kPhaseUpdate, kPhaseLateUpdate, kPhaseAnimation};
-  auto bySeq = [](const Component* a, uint64_t seq) { return a->seq_ < seq; };
+  auto bySeq = [](const RunList::Entry& a, uint64_t seq) { return a.seq < seq; };
   for (int i = 0; i < kRunLists; ++i) {
     if (((want ^ c->listed_) & kBits[i]) == 0) continue;
     RunList& l = runLists_[i];
     auto it = std::lower_bound(l.items.begin(), l.items.end(), c->seq_, bySeq);
     if (want & kBits[i])
-      l.items.insert(it, c);
-    else if (it != l.items.end() && *it == c)
+      l.items.insert(it, {c, c->seq_});
+    else if (it != l.items.end() && it->c == c)
       l.items.erase(it);
     ++l.edits;
   }
@@ -227,14 +227,14 @@ void Engine::RunPass(int which, Step step) {
       // A step changed the list: resume right after the last component run.
       seen = l.edits;
       i = static_cast<size_t>(std::upper_bound(l.items.begin(), l.items.end(), last,
-                                               [](uint64_t seq, const Component* c) { return seq < c->seq_; }) -
+                                               [](uint64_t seq, const RunList::Entry& e) { return seq < e.seq; }) -
                               l.items.begin());
     }
     if (i >= l.items.size()) return;
-    Component* c = l.items[i++];
-    if (c->seq_ >= boundary) return;
-    last = c->seq_;
-    step(c);
+    const RunList::Entry e = l.items[i++];
+    if (e.seq >= boundary) return;
+    last = e.seq;
+    step(e.c);
   }
 }
 

@@ -41,6 +41,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/dense_slots.h"
 #include "platform/routine.h"
 #include "platform/types.h"
 
@@ -296,6 +297,11 @@ class GameObject {
   bool pendingDestroy() const { return pendingDestroy_; }
   // A token that expires when the object is destroyed.
   std::weak_ptr<int> LifeToken() const { return life_; }
+  // The object's life in the dense table: its place and its number, a number
+  // no other object ever had; the place holds 0 once the object is gone.
+  using Lives = DenseSlots<uint64_t, struct LivesTag>;
+  uint32_t lifeSlot() const { return lifeSlot_; }
+  uint64_t lifeNumber() const { return lifeNumber_; }
 
  private:
   friend class Engine;
@@ -318,6 +324,8 @@ class GameObject {
   bool pendingDestroy_ = false;
   bool live_ = false;  // Awake has run / will run at once for new components
   std::shared_ptr<int> life_;
+  uint64_t lifeNumber_ = 0;
+  uint32_t lifeSlot_ = 0;
 };
 
 // Inline: pools ask it of every member to find a free one.
@@ -335,18 +343,25 @@ template <typename T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* p) : p_(p) {  // NOLINT: implicit on purpose, like a scene reference
-    if (p) token_ = Token(p);
+  Ref(T* p) {  // NOLINT: implicit on purpose, like a scene reference
+    if (const GameObject* o = p ? Owner(p) : nullptr) {
+      p_ = p;
+      slot_ = o->lifeSlot();
+      life_ = o->lifeNumber();
+    }
   }
-  T* get() const { return (p_ && !token_.expired()) ? p_ : nullptr; }
+  // Asked many times a frame: the object's life is read from the dense
+  // table, without touching the object.
+  T* get() const { return (p_ && GameObject::Lives::At(slot_) == life_) ? p_ : nullptr; }
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
 
  private:
-  static std::weak_ptr<int> Token(GameObject* o) { return o->LifeToken(); }
-  static std::weak_ptr<int> Token(Component* c) { return c->gameObject() ? c->gameObject()->LifeToken() : std::weak_ptr<int>{}; }
-  T* p_ = nullptr;
-  std::weak_ptr<int> token_;
+  static const GameObject* Owner(const GameObject* o) { return o; }
+  static const GameObject* Owner(const Component* c) { return c->gameObject(); }
+  T* p_ = nullptr;  // null when made of nothing or of a component on no object
+  uint64_t life_ = 0;
+  uint32_t slot_ = 0;
 };
 
 // A template object: a factory that builds a fresh object tree. Its
@@ -541,7 +556,13 @@ class Engine {
   // started, enabled components of active objects, not being destroyed, whose
   // class takes part in the pass.
   struct RunList {
-    std::vector<Component*> items;
+    // Each with its registration number, so that finding a place and ending
+    // a pass read only the list, not the components spread over the heap.
+    struct Entry {
+      Component* c;
+      uint64_t seq;
+    };
+    std::vector<Entry> items;
     uint64_t edits = 0;  // bumped on every change, so a pass in progress finds its place again
   };
   enum { kUpdateList, kLateUpdateList, kAnimationList, kRunLists };

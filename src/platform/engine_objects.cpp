@@ -81,10 +81,15 @@ std::ostream& operator<<(std::ostream& os, const ObjectLabel& l) { return os << 
 // --------------------------------------------------------------- GameObject
 
 GameObject::GameObject(std::string n)
-    : name(this, false, std::move(n)), tag(this, true, std::string()), life_(std::make_shared<int>(0)) {}
+    : name(this, false, std::move(n)), tag(this, true, std::string()), life_(std::make_shared<int>(0)) {
+  static uint64_t lives = 0;
+  lifeNumber_ = ++lives;
+  lifeSlot_ = Lives::Take(lifeNumber_);
+}
 
 GameObject::~GameObject() {
   life_.reset();
+  Lives::Give(lifeSlot_, 0);
   children_.clear();
   for (auto& c : components_) {
     Engine::Get().StopRoutines(c.get());

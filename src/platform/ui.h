@@ -23,13 +23,16 @@ class Graphic : public Component {
 class Text : public Graphic {
   BOSS_COMPONENT(Text)
  public:
-  Text() { raycastTarget = false; }
+  Text() : slot_(Versions::Take(0)) { raycastTarget = false; }
+  Text(const Text&) = delete;  // two texts would share one place
+  Text& operator=(const Text&) = delete;
+  ~Text() override { Versions::Give(slot_, ++versions_); }
   // Rich text: <color=#RRGGBB[AA]> or <color=name>, <size=N>, <b>; line breaks with \n.
   const std::string& text() const { return text_; }
   void SetText(std::string t) {
     if (t != text_) {
       text_ = std::move(t);
-      version_ = ++versions_;
+      Versions::Set(slot_, ++versions_);
     }
   }
   int fontSize = 40;
@@ -44,12 +47,17 @@ class Text : public Graphic {
   // (0 for a text never written), so a widget and its version name one
   // content for good: captions that remember their last write know by it
   // that the widget still shows that text.
-  uint64_t version() const { return version_; }
+  uint64_t version() const { return Versions::At(slot_); }
+  // The versions live side by side in one table, apart from the texts:
+  // captions that kept a text's place check its version without touching
+  // the text. A place holds a version no text shows once its text is gone.
+  using Versions = DenseSlots<uint64_t, struct VersionsTag>;
+  uint32_t versionSlot() const { return slot_; }
 
  private:
   static inline uint64_t versions_ = 0;
   std::string text_;
-  uint64_t version_ = 0;
+  uint32_t slot_;
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial };

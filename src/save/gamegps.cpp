@@ -127,6 +127,8 @@ void GameGPS::SetDouble(const std::string& name, double val) {
 void GameGPS::Keep(const StoreKey& key, size_t pos, uint64_t as, uint64_t bits) {
   if (pos == DataState::npos) return;
   key.pos_ = pos;
+  key.entry_ = data.items.data() + pos;
+  key.stampSlot_ = data.items[pos].Value.stampSlot();
   key.stamp_ = data.items[pos].Value.stamp();
   key.as_ = as;
   key.bits_ = bits;

@@ -143,8 +143,11 @@ class GameGPS {
   // The entry of `key` holds the text of the number `bits` of type `kind`
   // in the current culture, as the key last saw it.
   static bool Holds(const StoreKey& key, uint8_t kind, uint64_t bits) {
-    return key.bits_ == bits && key.as_ == WrittenAs(kind) && key.pos_ < data.items.size() &&
-           data.items[key.pos_].Value.stamp() == key.stamp_;
+    // The entry still at its address in the list (a list moved or grown
+    // elsewhere is another address) and its text's stamp unchanged (an
+    // entry erased since is a text gone, whose place no longer holds it).
+    return key.bits_ == bits && key.as_ == WrittenAs(kind) && key.entry_ == data.items.data() + key.pos_ &&
+           MaskedText::Stamps::At(key.stampSlot_) == key.stamp_;
   }
   // A write by name, then what `key` remembers of it.
   static void Keep(const StoreKey& key, size_t pos, uint64_t as, uint64_t bits);

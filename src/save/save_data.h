@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/dense_slots.h"
 #include "platform/same_text.h"
 
 // An entry's masked text with its stamp: a number that no other text object
@@ -16,31 +18,40 @@
 // before therefore proves the text is still the one it was then, which the
 // store's remembered values and the call sites' keys check in place of the
 // text itself. Reads see a plain string.
+//
+// The stamps live side by side in a table of their own, apart from the
+// texts: a call site's key that kept its entry's place in that table checks
+// a write of an unchanged number without touching the entry. A place stays
+// with its text object (a move hands it on with the text); it holds 0 once
+// its object is gone.
 class MaskedText {
  public:
-  MaskedText() : stamp_(Fresh()) {}
-  MaskedText(std::string text) : text_(std::move(text)), stamp_(Fresh()) {}  // NOLINT: made from its string
-  MaskedText(const char* text) : MaskedText(std::string(text)) {}             // NOLINT
-  MaskedText(const MaskedText& o) : text_(o.text_), stamp_(Fresh()) {}
-  MaskedText(MaskedText&& o) noexcept : text_(std::move(o.text_)), stamp_(o.stamp_) { o.stamp_ = Fresh(); }
+  using Stamps = plat::DenseSlots<uint64_t, struct MaskedStampsTag>;
+
+  MaskedText() : slot_(Stamps::Take(Fresh())) {}
+  MaskedText(std::string text) : text_(std::move(text)), slot_(Stamps::Take(Fresh())) {}  // NOLINT: made from its string
+  MaskedText(const char* text) : MaskedText(std::string(text)) {}                          // NOLINT
+  MaskedText(const MaskedText& o) : text_(o.text_), slot_(Stamps::Take(Fresh())) {}
+  MaskedText(MaskedText&& o) noexcept : text_(std::move(o.text_)), slot_(o.slot_) { o.slot_ = Stamps::Take(Fresh()); }
+  ~MaskedText() { Stamps::Give(slot_, 0); }
   MaskedText& operator=(const MaskedText& o) {
     if (this != &o) {
       text_ = o.text_;
-      stamp_ = Fresh();
+      Renew();
     }
     return *this;
   }
   MaskedText& operator=(MaskedText&& o) noexcept {
     if (this != &o) {
       text_ = std::move(o.text_);
-      stamp_ = o.stamp_;
-      o.stamp_ = Fresh();
+      std::swap(slot_, o.slot_);  // the stamp goes with the text
+      o.Renew();
     }
     return *this;
   }
   MaskedText& operator=(std::string text) {
     text_ = std::move(text);
-    stamp_ = Fresh();
+    Renew();
     return *this;
   }
 
@@ -49,10 +60,12 @@ class MaskedText {
   operator std::string_view() const { return text_; }    // NOLINT
   size_t size() const { return text_.size(); }
   bool empty() const { return text_.empty(); }
-  uint64_t stamp() const { return stamp_; }
+  uint64_t stamp() const { return Stamps::At(slot_); }
+  // Where the stamp is kept (the text's own place while the text lives).
+  uint32_t stampSlot() const { return slot_; }
   // The text to change in place, at once: the stamp is already a fresh one.
   std::string& Edit() {
-    stamp_ = Fresh();
+    Renew();
     return text_;
   }
 
@@ -66,8 +79,9 @@ class MaskedText {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
   }
+  void Renew() { Stamps::Set(slot_, Fresh()); }
   std::string text_;
-  uint64_t stamp_;
+  uint32_t slot_;
 };
 
 struct SaveData {

@@ -23,6 +23,11 @@ class StoreKey {
   friend class GameGPS;
   std::string name_;
   mutable size_t pos_ = 0;
+  // The entry as it was found: its address in the store's list, and where
+  // its text's stamp is kept, so an unchanged write reads neither the entry
+  // nor its text.
+  mutable const void* entry_ = nullptr;
+  mutable uint32_t stampSlot_ = 0;
   mutable uint64_t stamp_ = 0;  // of the entry's text then; 0: nothing known (no text has it)
   mutable uint64_t as_ = 0;     // the type and number culture it was written in
   mutable uint64_t bits_ = 0;   // the number

@@ -93,20 +93,26 @@ class CaptionMemo {
     for (size_t i = 0; i < N; ++i) diff |= in[i] ^ in_[i];
     return diff == 0;
   }
-  bool StillShown(const plat::Text* t) const { return t == on_ && t->version() == version_; }
+  // Reads the version from the texts' table, not from `t`.
+  bool StillShown(const plat::Text* t) const {
+    return t == on_ && plat::Text::Versions::At(slot_) == version_;
+  }
   void Put(plat::Text* t, std::string_view s) {
     SetText(t, s);
     on_ = t;
+    slot_ = t->versionSlot();
     version_ = t->version();
   }
 
+  // What an unchanged caption reads comes first, together.
   Inputs in_{};
   unsigned long culture_ = 0;
-  bool made_ = false;  // text_ holds the text last built (else fixed_ was shown last)
-  std::string text_;
-  std::string_view fixed_;
-  const plat::Text* on_ = nullptr;  // the widget last written, and its version then
+  const plat::Text* on_ = nullptr;  // the widget last written, its place and its version then
   uint64_t version_ = 0;
+  uint32_t slot_ = 0;
+  bool made_ = false;  // text_ holds the text last built (else fixed_ was shown last)
+  std::string_view fixed_;
+  std::string text_;
 };
 
 // A caption that only ever shows table entries.

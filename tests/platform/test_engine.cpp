@@ -171,6 +171,28 @@ TEST_F(EngineTest, DelayedDestroysOutOfOrderEachGoAtTheirOwnTime) {
   EXPECT_EQ(alive(), "0000");
 }
 
+// An object's place in the table of lives is handed to the objects made
+// after it is gone: the references to it stay gone, theirs hold.
+TEST_F(EngineTest, AReferenceStaysGoneWhenItsPlaceIsTakenAgain) {
+  std::vector<GameObject*> objs;
+  e.RegisterScene("s", [&](Scene& s) {
+    for (int i = 0; i < 3; ++i) objs.push_back(s.Create("o" + std::to_string(i)));
+  });
+  e.LoadScene("s");
+  std::vector<Ref<GameObject>> old(objs.begin(), objs.end());
+  e.Destroy(objs[1]);
+  e.Destroy(objs[0]);
+  e.Frame(kStep);
+  std::vector<Ref<GameObject>> fresh;
+  for (int i = 0; i < 3; ++i) fresh.emplace_back(e.activeScene()->Create("n" + std::to_string(i)));
+  EXPECT_FALSE(old[0]);
+  EXPECT_FALSE(old[1]);
+  EXPECT_EQ(old[2].get(), objs[2]);
+  for (const auto& r : fresh) EXPECT_TRUE(r);
+  Component* loose = nullptr;  // no object: no reference
+  EXPECT_FALSE(Ref<Component>(loose));
+}
+
 TEST_F(EngineTest, PersistentObjectSurvivesSceneLoadAndAsyncLoadWaitsForActivation) {
   e.RegisterScene("one", [](Scene& s) { s.Create("keeper")->AddComponent<Probe>("keeper"); s.Create("gone"); });
   e.RegisterScene("two", [](Scene& s) { s.Create("fresh"); });
@@ -555,6 +577,17 @@ TEST(TextVersionTest, EveryContentChangeGetsAVersionNoOtherTextHas) {
   c->SetText("three");
   EXPECT_NE(c->version(), a.version());
   EXPECT_NE(c->version(), b.version());
+  // A text made after another is gone, in its place of the version table,
+  // shows none of the gone text's versions.
+  const uint32_t place = c->versionSlot();
+  const uint64_t gone = c->version();
+  c.reset();
+  EXPECT_NE(Text::Versions::At(place), gone);
+  auto d = std::make_unique<Text>();
+  EXPECT_EQ(d->versionSlot(), place);
+  EXPECT_EQ(d->version(), 0u);
+  d->SetText("three");
+  EXPECT_NE(d->version(), gone);
 }
 
 }  // namespace

@@ -135,6 +135,15 @@ TEST_F(StoreTest, AKeptKeyWritesWhatItsNameWrites) {
          GameGPS::ReplaceData(std::move(moved));
          w.d(1, 2.5); w.i(0, 7); w.f(2, 0.25f);
        }},
+      {"moved out, its entries kept elsewhere, and another list in its place", [&](const Writer& w) {
+         copy = std::move(GameGPS::data);
+         for (int k = 0; k < 8; ++k) GameGPS::SetInt("other" + std::to_string(k), k);
+         w.i(0, 7); w.d(1, 2.5); w.f(2, 0.5f);
+       }},
+      {"emptied and refilled in the same storage", [](const Writer& w) {
+         GameGPS::data.items.clear();
+         w.i(0, 7); w.d(1, 2.5); w.f(2, 0.5f); w.b(3, true);
+       }},
       {"the list grown by other keys", [](const Writer& w) {
          for (int k = 0; k < 40; ++k) GameGPS::SetInt("more" + std::to_string(k), k);
          w.d(1, 2.5); w.i(0, 7); w.f(2, 0.5f);
