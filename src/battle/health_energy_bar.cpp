@@ -20,6 +20,9 @@ void SetUp(plat::Slider* s, float max) {
 
 void Draw(plat::Slider* s, float value, float max) {
   if (!s) return;
+  // Most bars stand still: the same maximum and a value it already shows
+  // (a shown value is always in range) would change nothing below.
+  if (s->maxValue() == max && s->value() == value) return;
   // The value goes first, so a value above last frame's maximum shows clamped once.
   s->SetValue(value);
   s->SetMax(max);

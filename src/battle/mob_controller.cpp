@@ -71,11 +71,9 @@ double PartyPowerSum() {
   };
   static Summed last;
   const SlotArray<double>& now = MobController::curpower;
-  // The same bits as last time, compared without a library call.
-  uint64_t differ = 0;
-  for (size_t i = 0; i < now.size(); ++i)
-    differ |= std::bit_cast<uint64_t>(now[i]) ^ std::bit_cast<uint64_t>(last.of[i]);
-  if (!last.ready || differ != 0) {
+  // The same bits as last time: one block compare of the whole array, far
+  // cheaper than a loop over it (-0.0 against 0.0 and NaNs compare by bits).
+  if (!last.ready || std::memcmp(now.data(), last.of.data(), sizeof now) != 0) {
     double sum = 0;
     for (double p : now) sum += p;
     last.of = now;
