@@ -87,6 +87,7 @@ std::string Os::CultureName() {
 }
 
 void Os::SetCultureOverride(const std::string& name) {
+  if (beforeCultureChange_) beforeCultureChange_();
   g_cultureOverride = name;
   ++cultureGeneration_;
 }

@@ -7,6 +7,7 @@ namespace plat {
 
 class Os {
   static inline unsigned long cultureGeneration_ = 0;
+  static inline void (*beforeCultureChange_)() = nullptr;
 
  public:
   // The operating-system language as a name ("Russian", "English", "Korean",
@@ -26,6 +27,9 @@ class Os {
   // Bumped by every SetCultureOverride, so number formatting can cache the
   // culture it derived from the name. Inline: every number written asks.
   static unsigned long CultureGeneration() { return cultureGeneration_; }
+  // Runs just before every change of the culture: texts still to be made
+  // from numbers written under the old culture are made then.
+  static void BeforeCultureChange(void (*fn)()) { beforeCultureChange_ = fn; }
 
   static bool NetworkReachable();
   static void SetOffline(bool offline);

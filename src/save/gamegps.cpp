@@ -13,6 +13,10 @@
 
 DataState GameGPS::data;
 
+// Numbers written under one culture are made into texts under it.
+[[maybe_unused]] const bool kSettleBeforeCultureChange =
+    (plat::Os::BeforeCultureChange(&MaskedText::SettleAll), true);
+
 namespace {
 
 constexpr const char* kProfile = "profile";
@@ -73,18 +77,38 @@ T FromBits(uint64_t b) {
     return std::bit_cast<T>(static_cast<uint32_t>(b));
 }
 
+template <typename T, const std::string& (*Format)(T)>
+const std::string& FormatBits(uint64_t bits) {
+  return Format(FromBits<T>(bits));
+}
+
 // A number's text depends on its type and the number culture: a set of the
 // same number under the same culture is the same text, known without
-// formatting it. Returns where the entry is (npos: no name).
-template <typename T>
-size_t SetNumber(const std::string& name, T val, uint64_t as, const std::string& (*format)(T)) {
+// formatting it. A new number for an entry whose text is known becomes its
+// text when the entry is next read or saved: a number written every frame is
+// formatted and masked once per read, not once per frame. Returns where the
+// entry is (npos: no name).
+template <typename T, const std::string& (*Format)(T)>
+size_t SetNumber(const std::string& name, T val, uint64_t as) {
   if (name.empty()) return DataState::npos;
   const uint64_t bits = BitsOf(val);
   DataState& d = GameGPS::data;
   const size_t pos = d.Find(name);
+  if (pos != DataState::npos) {
+    MaskedText& text = d.items[pos].Value;
+    if (text.pending()) {
+      if (!text.PendingIs(as, bits)) text.Defer(as, bits, FormatBits<T, Format>);
+      return pos;
+    }
+  }
   DataState::Remembered* was = d.Recall(pos);
   if (was && was->wroteAs == as && was->wroteBits == bits) return pos;
-  DataState::Remembered& r = WriteTextAt(pos, was, name, format(val));
+  if (was) {
+    d.items[pos].Value.Defer(as, bits, FormatBits<T, Format>);
+    was->stamp = 0;  // the record's text is no longer the entry's
+    return pos;
+  }
+  DataState::Remembered& r = WriteTextAt(pos, was, name, Format(val));
   r.wroteAs = as;
   r.wroteBits = bits;
   return pos == DataState::npos ? d.items.size() - 1 : pos;
@@ -116,12 +140,12 @@ T Parsed(const std::string& name, T defaultValue, uint8_t kind, bool (*parse)(st
 
 void GameGPS::ReplaceItem(const std::string& name, const std::string& item) { WriteText(name, item); }
 
-void GameGPS::SetInt(const std::string& name, int32_t val) { SetNumber(name, val, WrittenAs(kInt), FormatInt); }
+void GameGPS::SetInt(const std::string& name, int32_t val) { SetNumber<int32_t, FormatInt>(name, val, WrittenAs(kInt)); }
 void GameGPS::SetFloat(const std::string& name, float val) {
-  SetNumber(name, val, WrittenAs(kFloat), plat::Culture::FloatText);
+  SetNumber<float, plat::Culture::FloatText>(name, val, WrittenAs(kFloat));
 }
 void GameGPS::SetDouble(const std::string& name, double val) {
-  SetNumber(name, val, WrittenAs(kDouble), plat::Culture::DoubleText);
+  SetNumber<double, plat::Culture::DoubleText>(name, val, WrittenAs(kDouble));
 }
 
 void GameGPS::Keep(const StoreKey& key, size_t pos, uint64_t as, uint64_t bits) {
@@ -136,15 +160,15 @@ void GameGPS::Keep(const StoreKey& key, size_t pos, uint64_t as, uint64_t bits) 
 
 void GameGPS::SetNew(const StoreKey& key, int32_t val) {
   const uint64_t as = WrittenAs(kInt);
-  Keep(key, SetNumber(key.name_, val, as, FormatInt), as, BitsOf(val));
+  Keep(key, SetNumber<int32_t, FormatInt>(key.name_, val, as), as, BitsOf(val));
 }
 void GameGPS::SetNew(const StoreKey& key, float val) {
   const uint64_t as = WrittenAs(kFloat);
-  Keep(key, SetNumber(key.name_, val, as, plat::Culture::FloatText), as, BitsOf(val));
+  Keep(key, SetNumber<float, plat::Culture::FloatText>(key.name_, val, as), as, BitsOf(val));
 }
 void GameGPS::SetNew(const StoreKey& key, double val) {
   const uint64_t as = WrittenAs(kDouble);
-  Keep(key, SetNumber(key.name_, val, as, plat::Culture::DoubleText), as, BitsOf(val));
+  Keep(key, SetNumber<double, plat::Culture::DoubleText>(key.name_, val, as), as, BitsOf(val));
 }
 
 void GameGPS::SetNew(const StoreKey& key, bool val) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/same_text.h"
+#include "save/b64x.h"
 
 namespace {
 constexpr uint32_t kEmpty = UINT32_MAX;
@@ -123,4 +124,39 @@ DataState::Remembered& DataState::Remember(size_t pos, std::string_view plain) c
   r.wroteAs = r.wroteBits = 0;
   r.readAs = 0;
   return r;
+}
+
+namespace {
+// The texts with a number still to be made; a few at a time (the numbers
+// written every frame), so a plain list. Never destroyed: texts freed at exit
+// still leave it.
+std::vector<const MaskedText*>& PendingTexts() {
+  static auto* list = new std::vector<const MaskedText*>;
+  return *list;
+}
+}  // namespace
+
+void MaskedText::List(const MaskedText* t) { PendingTexts().push_back(t); }
+
+void MaskedText::Unlist(const MaskedText* t) {
+  auto& list = PendingTexts();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == t) {
+      list[i] = list.back();
+      list.pop_back();
+      return;
+    }
+}
+
+void MaskedText::Settle() const {
+  const uint64_t bits = pendingBits_;
+  Unlist(this);
+  pendingAs_ = 0;
+  B64X::EncodeInto(text_, make_(bits));
+  Renew();
+}
+
+void MaskedText::SettleAll() {
+  auto& list = PendingTexts();
+  while (!list.empty()) list.back()->Settle();
 }

@@ -31,12 +31,19 @@ class MaskedText {
   MaskedText() : slot_(Stamps::Take(Fresh())) {}
   MaskedText(std::string text) : text_(std::move(text)), slot_(Stamps::Take(Fresh())) {}  // NOLINT: made from its string
   MaskedText(const char* text) : MaskedText(std::string(text)) {}                          // NOLINT
-  MaskedText(const MaskedText& o) : text_(o.text_), slot_(Stamps::Take(Fresh())) {}
-  MaskedText(MaskedText&& o) noexcept : text_(std::move(o.text_)), slot_(o.slot_) { o.slot_ = Stamps::Take(Fresh()); }
-  ~MaskedText() { Stamps::Give(slot_, 0); }
+  MaskedText(const MaskedText& o) : text_(o.str()), slot_(Stamps::Take(Fresh())) {}
+  MaskedText(MaskedText&& o) noexcept : text_(std::move(o.text_)), slot_(o.slot_) {
+    o.slot_ = Stamps::Take(Fresh());
+    TakePending(o);
+  }
+  ~MaskedText() {
+    if (pendingAs_) Unlist(this);
+    Stamps::Give(slot_, 0);
+  }
   MaskedText& operator=(const MaskedText& o) {
     if (this != &o) {
-      text_ = o.text_;
+      text_ = o.str();
+      Drop();
       Renew();
     }
     return *this;
@@ -46,42 +53,89 @@ class MaskedText {
       text_ = std::move(o.text_);
       std::swap(slot_, o.slot_);  // the stamp goes with the text
       o.Renew();
+      Drop();
+      TakePending(o);
     }
     return *this;
   }
   MaskedText& operator=(std::string text) {
     text_ = std::move(text);
+    Drop();
     Renew();
     return *this;
   }
 
-  const std::string& str() const { return text_; }
-  operator const std::string&() const { return text_; }  // NOLINT: reads as the string
-  operator std::string_view() const { return text_; }    // NOLINT
-  size_t size() const { return text_.size(); }
-  bool empty() const { return text_.empty(); }
+  const std::string& str() const {
+    if (pendingAs_) Settle();
+    return text_;
+  }
+  operator const std::string&() const { return str(); }  // NOLINT: reads as the string
+  operator std::string_view() const { return str(); }    // NOLINT
+  size_t size() const { return str().size(); }
+  bool empty() const { return str().empty(); }
   uint64_t stamp() const { return Stamps::At(slot_); }
   // Where the stamp is kept (the text's own place while the text lives).
   uint32_t stampSlot() const { return slot_; }
   // The text to change in place, at once: the stamp is already a fresh one.
   std::string& Edit() {
+    if (pendingAs_) Settle();
     Renew();
     return text_;
   }
 
-  friend bool operator==(const MaskedText& a, const MaskedText& b) { return a.text_ == b.text_; }
-  friend bool operator==(const MaskedText& a, const std::string& b) { return a.text_ == b; }
-  friend bool operator==(const MaskedText& a, std::string_view b) { return a.text_ == b; }
-  friend bool operator==(const MaskedText& a, const char* b) { return a.text_ == b; }
+  // A number to become the text when someone reads it: `as` is what the
+  // store formats it as (its type and number culture), `bits` the number.
+  // The store's numbers written every frame are then formatted and masked
+  // once per read or save rather than once per frame. The stamp stays until
+  // the text is made. Every read above makes it first, and so does a change
+  // of the number culture (SettleAll), so a text always reads as it would
+  // have been written at once.
+  // `make` gives the plain text of `bits`. A new number is a new text to
+  // come: the stamp changes at once, as for a write made at once.
+  using Maker = const std::string& (*)(uint64_t bits);
+  void Defer(uint64_t as, uint64_t bits, Maker make) {
+    if (!pendingAs_) List(this);
+    pendingAs_ = as;
+    pendingBits_ = bits;
+    make_ = make;
+    Renew();
+  }
+  bool pending() const { return pendingAs_ != 0; }
+  bool PendingIs(uint64_t as, uint64_t bits) const { return pendingAs_ == as && pendingBits_ == bits; }
+  // Makes the text of every pending number now.
+  static void SettleAll();
+
+  friend bool operator==(const MaskedText& a, const MaskedText& b) { return a.str() == b.str(); }
+  friend bool operator==(const MaskedText& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const MaskedText& a, std::string_view b) { return a.str() == b; }
+  friend bool operator==(const MaskedText& a, const char* b) { return a.str() == b; }
 
  private:
   static uint64_t Fresh() {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
   }
-  void Renew() { Stamps::Set(slot_, Fresh()); }
-  std::string text_;
+  void Renew() const { Stamps::Set(slot_, Fresh()); }
+  void Settle() const;  // formats and masks the pending number
+  void Drop() {
+    if (pendingAs_) Unlist(this);
+    pendingAs_ = 0;
+  }
+  void TakePending(MaskedText& o) {
+    if (!o.pendingAs_) return;
+    pendingAs_ = o.pendingAs_;
+    pendingBits_ = o.pendingBits_;
+    make_ = o.make_;
+    o.Drop();
+    List(this);
+  }
+  static void List(const MaskedText* t);
+  static void Unlist(const MaskedText* t);
+  mutable std::string text_;
   uint32_t slot_;
+  mutable uint64_t pendingAs_ = 0;  // 0: the text is made
+  mutable uint64_t pendingBits_ = 0;
+  Maker make_ = nullptr;
 };
 
 struct SaveData {

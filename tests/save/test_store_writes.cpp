@@ -5,7 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/culture.h"
 #include "platform/os.h"
 #include "save/b64x.h"
 #include "save/gamegps.h"
@@ -189,3 +192,113 @@ TEST_F(StoreTest, AKeptKeyWritesWhatItsNameWrites) {
   for (size_t s = 0; s < steps.size(); ++s) EXPECT_EQ(byKey[s], byName[s]) << "after: " << steps[s].first;
   EXPECT_EQ(GameGPS::GetDouble(keys[1]), 2.5);
 }
+
+namespace {
+
+// A number written again and again becomes its entry's text only when the
+// entry is read or saved. Whatever comes between, each entry must read, mask
+// and save exactly as if every write had been made at once: `at once` is a
+// store written by hand with the texts those writes would have made.
+TEST_F(StoreTest, ANumberMadeIntoItsTextLaterReadsAsIfWrittenAtOnce) {
+  static const StoreKey kTimer{"timer"};
+  struct Case {
+    const char* what;
+    std::function<void()> play;  // writes, then does what may read
+    std::vector<std::pair<std::string, std::string>> atOnce;  // key, plain text
+  };
+  const auto frames = [](const auto& write, double from, int n) {
+    for (int k = 0; k < n; ++k) write(from + k / 60.0);
+  };
+  const std::vector<Case> cases = {
+      {"by name, every frame",
+       [&] { frames([](double v) { GameGPS::SetDouble("t", v); }, 1.0, 120); },
+       {{"t", plat::Culture::DoubleText(1.0 + 119 / 60.0)}}},
+      {"through a kept key, and back to an earlier number",
+       [&] {
+         frames([](double v) { GameGPS::SetFloat(kTimer, static_cast<float>(v)); }, 10.0, 30);
+         GameGPS::SetFloat(kTimer, 10.f);
+       },
+       {{"timer", "10"}}},
+      {"the culture changed before it was read",
+       [] {
+         GameGPS::SetDouble("d", 2.25);
+         GameGPS::SetDouble("d", 3.5);
+         plat::Os::SetCultureOverride("ru-RU");
+         GameGPS::SetDouble("e", 4.5);
+       },
+       {{"d", "3.5"}, {"e", "4,5"}}},
+      {"a text written over it",
+       [] {
+         GameGPS::SetInt("x", 1);
+         GameGPS::SetInt("x", 2);
+         GameGPS::SetString("x", "word");
+       },
+       {{"x", "word"}}},
+      {"a number of another type over it",
+       [] {
+         GameGPS::SetInt("x", 1);
+         GameGPS::SetInt("x", 2);
+         GameGPS::SetFloat("x", 0.5f);
+         GameGPS::SetBool("y", true);
+       },
+       {{"x", "0.5"}, {"y", "1"}}},
+      {"an earlier entry deleted",
+       [] {
+         GameGPS::SetInt("a", 1);
+         GameGPS::SetInt("b", 1);
+         GameGPS::SetInt("b", 2);
+         GameGPS::DeleteKey("a");
+         GameGPS::SetInt("b", 3);
+       },
+       {{"b", "3"}}},
+      {"its own entry deleted and written anew",
+       [] {
+         GameGPS::SetInt("a", 1);
+         GameGPS::SetInt("a", 2);
+         GameGPS::DeleteKey("a");
+         GameGPS::SetInt("c", 5);
+         GameGPS::SetInt("a", 2);
+       },
+       {{"c", "5"}, {"a", "2"}}},
+      {"the store copied, the copy put back",
+       [] {
+         GameGPS::SetDouble("t", 1);
+         GameGPS::SetDouble("t", 2);
+         const DataState copy = GameGPS::data;
+         GameGPS::SetDouble("t", 3);
+         GameGPS::ReplaceData(copy);
+       },
+       {{"t", "2"}}},
+      {"the store moved out and back, the list grown on the way",
+       [] {
+         GameGPS::SetDouble("t", 1);
+         GameGPS::SetDouble("t", 2);
+         DataState moved = std::move(GameGPS::data);
+         for (int k = 0; k < 40; ++k) moved.Append({"more" + std::to_string(k), B64X::Encode("0")});
+         GameGPS::ReplaceData(std::move(moved));
+         GameGPS::SetDouble("t", 4);
+       },
+       [] {
+         std::vector<std::pair<std::string, std::string>> e = {{"t", "4"}};
+         for (int k = 0; k < 40; ++k) e.emplace_back("more" + std::to_string(k), "0");
+         return e;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    plat::Os::SetCultureOverride("en-US");
+    GameGPS::ReplaceData(DataState{});
+    c.play();
+    DataState atOnce;
+    for (const auto& [key, plain] : c.atOnce) atOnce.Append({key, B64X::Encode(plain)});
+    // The masked bytes, the save's text and every read.
+    std::vector<std::pair<std::string, std::string>> masked;
+    for (const auto& e : atOnce.items) masked.emplace_back(e.Key, e.Value.str());
+    EXPECT_EQ(MaskedEntries(), masked);
+    EXPECT_EQ(GameGPS::StateJson(GameGPS::data), GameGPS::StateJson(atOnce));
+    for (const auto& [key, plain] : c.atOnce) EXPECT_EQ(GameGPS::GetString(key), plain) << key;
+  }
+  plat::Os::SetCultureOverride("en-US");
+}
+
+}  // namespace
