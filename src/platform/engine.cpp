@@ -76,6 +76,8 @@ void Engine::Reset() {
     if (r->h) r->h.destroy();
   routines_.clear();
   timers_.clear();
+  timersDue_ = std::numeric_limits<double>::infinity();
+  timersCancelled_ = false;
   components_.clear();
   holes_ = 0;
   for (auto& l : runLists_) l.items.clear();
@@ -422,21 +424,23 @@ uint64_t Engine::AddTimer(Component* owner, std::function<void()> fn, float firs
   t->next = Time::timeAsDouble + first;
   t->interval = interval;
   uint64_t id = t->id;
+  timersDue_ = std::min(timersDue_, t->next);
   timers_.push_back(std::move(t));
   return id;
 }
 
 void Engine::CancelTimer(Component* owner, uint64_t id) {
   for (auto& t : timers_)
-    if (t->owner == owner && t->id == id) t->dead = true;
+    if (t->owner == owner && t->id == id) t->dead = timersCancelled_ = true;
 }
 
 void Engine::CancelTimers(Component* owner) {
   for (auto& t : timers_)
-    if (t->owner == owner) t->dead = true;
+    if (t->owner == owner) t->dead = timersCancelled_ = true;
 }
 
 void Engine::RunTimers() {
+  if (Time::timeAsDouble < timersDue_ && !timersCancelled_) return;  // nothing due, nothing to drop
   size_t n = timers_.size();
   for (size_t i = 0; i < n; ++i) {
     TimerRec* t = timers_[i].get();
@@ -449,6 +453,9 @@ void Engine::RunTimers() {
     fn();
   }
   timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }), timers_.end());
+  timersDue_ = std::numeric_limits<double>::infinity();
+  for (const auto& t : timers_) timersDue_ = std::min(timersDue_, t->next);
+  timersCancelled_ = false;
 }
 
 // --------------------------------------------------------------- animation

@@ -616,6 +616,10 @@ class Engine {
   std::vector<Component*> pendingStarts_;
   std::vector<std::unique_ptr<struct RoutineRec>> routines_;
   std::vector<std::unique_ptr<struct TimerRec>> timers_;
+  // The earliest time a live timer is due, and whether one was cancelled
+  // since the last pass: most frames neither, and the pass ends at once.
+  double timersDue_ = std::numeric_limits<double>::infinity();
+  bool timersCancelled_ = false;
   struct PendingDestroy {
     GameObject* obj;
     std::weak_ptr<int> life;  // expired: the object went another way first

@@ -325,6 +325,32 @@ TEST_F(EngineTest, RepeatingTimerFirstDelayIntervalAndCancel) {
   EXPECT_EQ(t->frames.size(), want.size());
 }
 
+// The timer pass is skipped while nothing is due: timers of different times,
+// one made by another and one cancelled each still fire on their own frames.
+TEST_F(EngineTest, TimersDueAtDifferentTimesEachFireOnTheirOwnFrame) {
+  class Timers : public Component {
+    BOSS_COMPONENT(Timers)
+   public:
+    std::vector<std::string> log;
+    uint64_t repeating = 0;
+    void Note(const char* what) { log.push_back(what + std::to_string(Time::frameCount)); }
+    void Start() override {
+      repeating = InvokeRepeating([this] { Note("B"); }, 0.12f, 0.25f);
+      Invoke([this] {
+        Note("A");
+        Invoke([this] { Note("C"); }, 0.22f);
+      }, 0.32f);
+    }
+  };
+  Timers* t = nullptr;
+  e.RegisterScene("s", [&](Scene& s) { t = s.Create("t")->AddComponent<Timers>(); });
+  e.LoadScene("s");
+  e.RunFrames(14, 0.05f);
+  t->CancelInvoke(t->repeating);
+  e.RunFrames(11, 0.05f);
+  EXPECT_EQ(t->log, (std::vector<std::string>{"B3", "A7", "B8", "C12", "B13"}));
+}
+
 // --------------------------------------------------------------- animation
 
 TEST_F(EngineTest, SinglePrecisionClockKeepsMovingAfterDaysOfPlay) {
