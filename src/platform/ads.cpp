@@ -365,7 +365,7 @@ void AdObject::Destroy() {
   if (counted_.exchange(false)) core_->live--;
 }
 
-GameObject* AdObject::overlay() const { return overlayLife_.expired() ? nullptr : overlay_; }
+GameObject* AdObject::overlay() const { return overlay_.get(); }
 
 void AdObject::MakeOverlay() {
   Scene* scene = Engine::Get().activeScene();
@@ -403,7 +403,6 @@ void AdObject::MakeOverlay() {
   }
   GameObject* raw = Engine::Get().Adopt(std::move(root), scene->Canvas());
   overlay_ = raw;
-  overlayLife_ = raw->LifeToken();
 }
 
 // ----------------------------------------------------------------- AdNetwork

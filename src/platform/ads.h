@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-namespace plat {
+#include "platform/engine.h"
 
-class GameObject;
+namespace plat {
 
 struct AdSettings {
   std::string appId = "local-ad-app";
@@ -108,8 +108,7 @@ class AdObject : public std::enable_shared_from_this<AdObject> {
   std::atomic<uint64_t> currentLoad_{0};  // a load's result counts only while it is the latest
   std::mutex listenerMu_;
   AdListener listener_;
-  GameObject* overlay_ = nullptr;
-  std::weak_ptr<int> overlayLife_;
+  Ref<GameObject> overlay_;
 };
 
 class AdNetwork {

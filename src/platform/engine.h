@@ -295,10 +295,9 @@ class GameObject {
   void SetParent(GameObject* newParent);
 
   bool pendingDestroy() const { return pendingDestroy_; }
-  // A token that expires when the object is destroyed.
-  std::weak_ptr<int> LifeToken() const { return life_; }
   // The object's life in the dense table: its place and its number, a number
-  // no other object ever had; the place holds 0 once the object is gone.
+  // no other object ever had; the place holds 0 once the object is gone
+  // (a Ref reads it to know whether its object is still there).
   using Lives = DenseSlots<uint64_t, struct LivesTag>;
   uint32_t lifeSlot() const { return lifeSlot_; }
   uint64_t lifeNumber() const { return lifeNumber_; }
@@ -323,7 +322,6 @@ class GameObject {
   bool kept_ = false;        // a root kept across scene loads
   bool pendingDestroy_ = false;
   bool live_ = false;  // Awake has run / will run at once for new components
-  std::shared_ptr<int> life_;
   uint64_t lifeNumber_ = 0;
   uint32_t lifeSlot_ = 0;
 };
@@ -519,7 +517,7 @@ class Engine {
   void RaycastAll(Vec2 canvasPos, std::vector<GameObject*>* out) const;
   // The UI's selected object: the widget that took the last pointer press,
   // until it is cleared, replaced or destroyed.
-  GameObject* selectedObject() const { return selectedToken_.expired() ? nullptr : selected_; }
+  GameObject* selectedObject() const { return selected_.get(); }
   void SetSelectedObject(GameObject* o);
   // Forgets the press in progress: the pointer's release then reaches no
   // widget and clicks nothing.
@@ -621,8 +619,7 @@ class Engine {
   double timersDue_ = std::numeric_limits<double>::infinity();
   bool timersCancelled_ = false;
   struct PendingDestroy {
-    GameObject* obj;
-    std::weak_ptr<int> life;  // expired: the object went another way first
+    Ref<GameObject> obj;  // empty: the object went another way first
     double at;                // < 0: at the end of this frame
   };
   std::vector<PendingDestroy> destroyQueue_;
@@ -636,12 +633,7 @@ class Engine {
     int key;  // the key, or the pointer button of a down or up
   };
   std::vector<InputEvent> inputQueue_;
-  GameObject* pressed_ = nullptr;
-  std::weak_ptr<int> pressedToken_;
-  GameObject* hovered_ = nullptr;
-  std::weak_ptr<int> hoveredToken_;
-  GameObject* selected_ = nullptr;
-  std::weak_ptr<int> selectedToken_;
+  Ref<GameObject> pressed_, hovered_, selected_;
   uint64_t nextId_ = 1;
   bool building_ = false;
   bool quitRequested_ = false;

@@ -73,7 +73,6 @@ void Engine::RaycastAll(Vec2 p, std::vector<GameObject*>* out) const {
 
 void Engine::SetSelectedObject(GameObject* o) {
   selected_ = o;
-  selectedToken_ = o ? o->LifeToken() : std::weak_ptr<int>{};
 }
 
 GameObject* Engine::DispatchPointer(GameObject* target, int kind, const PointerEvent& ev) {
@@ -127,22 +126,20 @@ void Engine::RunInput() {
       continue;
     }
     GameObject* h = HitTest(e.pos);
-    GameObject* hov = hoveredToken_.expired() ? nullptr : hovered_;
+    GameObject* hov = hovered_.get();
     if (h != hov) {
       if (hov) DispatchPointer(hov, 3, ev);
       hovered_ = h;
-      hoveredToken_ = h ? h->LifeToken() : std::weak_ptr<int>{};
       if (h) DispatchPointer(h, 2, ev);
     }
     if (e.kind == 0) {
       Input::down_[0] = Input::held_[0] = true;
       pressed_ = h;
-      pressedToken_ = h ? h->LifeToken() : std::weak_ptr<int>{};
       if (h) SetSelectedObject(DispatchPointer(h, 0, ev));
     } else if (e.kind == 1) {
       Input::up_[0] = true;
       Input::held_[0] = false;
-      GameObject* pr = pressedToken_.expired() ? nullptr : pressed_;
+      GameObject* pr = pressed_.get();
       if (pr) DispatchPointer(pr, 1, ev);
       if (pr && pr == h) DispatchPointer(h, 4, ev);
       pressed_ = nullptr;

@@ -81,14 +81,13 @@ std::ostream& operator<<(std::ostream& os, const ObjectLabel& l) { return os << 
 // --------------------------------------------------------------- GameObject
 
 GameObject::GameObject(std::string n)
-    : name(this, false, std::move(n)), tag(this, true, std::string()), life_(std::make_shared<int>(0)) {
+    : name(this, false, std::move(n)), tag(this, true, std::string()) {
   static uint64_t lives = 0;
   lifeNumber_ = ++lives;
   lifeSlot_ = Lives::Take(lifeNumber_);
 }
 
 GameObject::~GameObject() {
-  life_.reset();
   Lives::Give(lifeSlot_, 0);
   children_.clear();
   for (auto& c : components_) {
@@ -378,7 +377,7 @@ void Engine::Destroy(GameObject* obj, float delay) {
     }
   }
   const double at = delay <= 0 ? -1.0 : Time::timeAsDouble + delay;
-  destroyQueue_.push_back({obj, obj->LifeToken(), at});
+  destroyQueue_.push_back({obj, at});
   nextDestroy_ = std::min(nextDestroy_, at);
 }
 
@@ -410,9 +409,9 @@ void Engine::DestroyNow(GameObject* obj) {
     if (active_) holder = TakeOut(active_->roots_, obj);
     if (!holder) holder = TakeOut(persistent_, obj);
   }
-  if (obj == pressed_) pressed_ = nullptr;
-  if (obj == hovered_) hovered_ = nullptr;
-  if (obj == selected_) selected_ = nullptr;
+  if (obj == pressed_.get()) pressed_ = nullptr;
+  if (obj == hovered_.get()) hovered_ = nullptr;
+  if (obj == selected_.get()) selected_ = nullptr;
   holder.reset();  // unregisters components, ends routines and timers
 }
 
@@ -424,14 +423,14 @@ void Engine::RunDestroys() {
   std::vector<PendingDestroy> due, keep;
   nextDestroy_ = std::numeric_limits<double>::infinity();
   for (auto& d : destroyQueue_) {
-    if (d.life.expired()) continue;
+    if (!d.obj) continue;
     const bool now = d.at < 0 || Time::timeAsDouble >= d.at;
     if (!now) nextDestroy_ = std::min(nextDestroy_, d.at);
     (now ? due : keep).push_back(std::move(d));
   }
   destroyQueue_ = std::move(keep);
   for (auto& d : due)
-    if (!d.life.expired()) DestroyNow(d.obj);
+    if (GameObject* o = d.obj.get()) DestroyNow(o);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {
