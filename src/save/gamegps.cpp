@@ -108,7 +108,7 @@ size_t SetNumber(const std::string& name, T val, uint64_t as) {
     was->stamp = 0;  // the record's text is no longer the entry's
     return pos;
   }
-  DataState::Remembered& r = WriteTextAt(pos, was, name, Format(val));
+  DataState::Remembered& r = WriteTextAt(pos, nullptr, name, Format(val));  // no record: made at once
   r.wroteAs = as;
   r.wroteBits = bits;
   return pos == DataState::npos ? d.items.size() - 1 : pos;

@@ -39,6 +39,15 @@ class EngineTest : public ::testing::Test {
     Engine::Get().Reset();
   }
   Engine& e = Engine::Get();
+  // Loads a scene of `n` bare objects named `prefix` 0, 1, ...
+  std::vector<GameObject*> LoadBareObjects(const std::string& prefix, int n) {
+    std::vector<GameObject*> objs;
+    e.RegisterScene("s", [&](Scene& s) {
+      for (int i = 0; i < n; ++i) objs.push_back(s.Create(prefix + std::to_string(i)));
+    });
+    e.LoadScene("s");
+    return objs;
+  }
 };
 
 TEST_F(EngineTest, SceneLoadRunsAllAwakesThenPinnedStartsThenTheRestIncludingHidden) {
@@ -143,11 +152,7 @@ TEST_F(EngineTest, DelayedDestroyWaitsForItsTime) {
 }
 
 TEST_F(EngineTest, DelayedDestroysOutOfOrderEachGoAtTheirOwnTime) {
-  std::vector<GameObject*> objs;
-  e.RegisterScene("s", [&](Scene& s) {
-    for (int i = 0; i < 4; ++i) objs.push_back(s.Create("fx" + std::to_string(i)));
-  });
-  e.LoadScene("s");
+  const std::vector<GameObject*> objs = LoadBareObjects("fx", 4);
   std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
   e.Frame(kStep);
   e.Destroy(objs[0], 0.5f);
@@ -174,11 +179,7 @@ TEST_F(EngineTest, DelayedDestroysOutOfOrderEachGoAtTheirOwnTime) {
 // An object's place in the table of lives is handed to the objects made
 // after it is gone: the references to it stay gone, theirs hold.
 TEST_F(EngineTest, AReferenceStaysGoneWhenItsPlaceIsTakenAgain) {
-  std::vector<GameObject*> objs;
-  e.RegisterScene("s", [&](Scene& s) {
-    for (int i = 0; i < 3; ++i) objs.push_back(s.Create("o" + std::to_string(i)));
-  });
-  e.LoadScene("s");
+  const std::vector<GameObject*> objs = LoadBareObjects("o", 3);
   std::vector<Ref<GameObject>> old(objs.begin(), objs.end());
   e.Destroy(objs[1]);
   e.Destroy(objs[0]);
